@@ -1,0 +1,35 @@
+# Thin wrapper over CMake. Each entry point first installs the Debian packages that are missing.
+BUILD     ?= build
+WORKSPACE ?= $(CURDIR)/workspace
+JOBS      ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/src/sample/brevanto-sample "$(WORKSPACE)"
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: start 'make run' from a desktop session, or without one run:"; \
+	  echo "  xvfb-run -s '-screen 0 1280x1024x24' make run"; \
+	  exit 1; \
+	fi
+	@cd "$(WORKSPACE)" && "$(CURDIR)/$(BUILD)/brevanto"
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QLabel;
+
+namespace tk {
+
+// An edit with its caption label standing just above it, in the same parent.
+class LabeledEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    LabeledEdit(const QString &caption, QWidget *parent);
+    QLabel *editLabel() const { return m_label; }
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void placeLabel();
+    QLabel *m_label;
+};
+
+} // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace ws {
+
+inline const QString kindFon = QStringLiteral("fon");
+inline const QString kindActive = QStringLiteral("active");
+
+constexpr int sequenceEntryCount = 96;
+
+// Line of the sequence entry for slot s, direction d and animation kind k (all 1-based) in an
+// active object file, counting lines from 1.
+constexpr int sequenceLine(int slot, int direction, int kind)
+{
+    return 4 + 16 * (slot - 1) + 4 * (direction - 1) + (kind - 1);
+}
+
+// Exact bytes of the object files (CR LF after every line).
+QByteArray backgroundObjectBytes();
+QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &entries);
+
+// Writes <dir>/objects/<name>.bvt holding "fon", then the picture as <name>.bmp. The object
+// file is complete before the picture is saved; a failure throws tk::Error and leaves every
+// existing file whole.
+void writeBackgroundObject(const QString &objectName, const QImage &picture);
+
+// Writes the 99-line active object file, then the strip copy <name>1.bmp, then the main-frame
+// picture <name>.bmp that `cutMainFrame` makes from the strip (it may throw; the object file
+// and strip copy stay written).
+void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
+                       const QStringList &entries, const QImage &strip,
+                       const std::function<QImage()> &cutMainFrame);
+
+// The first line of a file (up to the first line end, untrimmed); empty for an empty file.
+// Throws tk::Error when the file cannot be opened or read.
+QString readObjectKind(const QString &path);
+
+} // namespace ws
