@@ -1,0 +1,14 @@
+#include "app/mainform.h"
+#include "app/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TMainform *main = createStartupWindows();
+    main->show();
+    const int code = app.exec();
+    delete main;
+    return code;
+}

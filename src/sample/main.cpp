@@ -1,0 +1,27 @@
+// Creates the sample workspace in the folder given on the command line, leaving existing files
+// alone.
+#include "sample/samplegen.h"
+#include "toolkit/errors.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: brevanto-sample <workspace folder>\n";
+        return 2;
+    }
+    try {
+        const QStringList created = sample::createSampleWorkspace(QString::fromLocal8Bit(argv[1]));
+        QTextStream out(stdout);
+        for (const QString &path : created)
+            out << "created " << path << '\n';
+    } catch (const tk::Error &e) {
+        err << e.message() << '\n';
+        return 1;
+    }
+    return 0;
+}

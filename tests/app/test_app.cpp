@@ -1,0 +1,245 @@
+#include "app/mainform.h"
+#include "app/newobject.h"
+#include "app/startup.h"
+#include "app/workdirectory.h"
+#include "background/newfon.h"
+#include "events/compare1.h"
+#include "events/eventseditor.h"
+#include "events/scripteditor.h"
+#include "events/timersetup.h"
+#include "level/contrklav.h"
+#include "level/leveleditor.h"
+#include "level/movementtype.h"
+#include "level/selectkey.h"
+#include "sample/samplegen.h"
+#include "support/testsupport.h"
+#include "toolkit/folderlist.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/popupmenu.h"
+#include "toolkit/speedbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::ErrorRecorder;
+using testsupport::TempWorkspace;
+using testsupport::whenModal;
+
+namespace {
+const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
+const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
+const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
+
+// Makes `dir` the process's current directory while it lives.
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~CurrentDirectory() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+QString visibleFrame(TMainform *form)
+{
+    QStringList shown;
+    for (QWidget *frame : {static_cast<QWidget *>(form->FrScriptEditor1), static_cast<QWidget *>(form->FrLevelEditor1),
+                           static_cast<QWidget *>(form->FrEventsEditor1)})
+        if (frame->isVisibleTo(form))
+            shown << frame->objectName();
+    return shown.join(QLatin1Char(','));
+}
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempWorkspace> m_work;
+    std::unique_ptr<CurrentDirectory> m_cd;
+    std::unique_ptr<TMainform> m_form;
+
+    TMainform *openMainWindow()
+    {
+        m_form.reset(new TMainform);
+        m_form->show();
+        QVERIFY2(QTest::qWaitForWindowExposed(m_form.get()), "main window not shown");
+        return m_form.get();
+    }
+
+private slots:
+    void init()
+    {
+        m_work = std::make_unique<TempWorkspace>();
+        sample::createSampleWorkspace(m_work->path());
+        m_cd = std::make_unique<CurrentDirectory>(m_work->path());
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_cd.reset();
+        m_work.reset();
+    }
+
+    void startUpShowsScriptEditor()
+    {
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        QCOMPARE(form->windowTitle(), scriptCaption);
+        QCOMPARE(visibleFrame(form), QStringLiteral("FrScriptEditor1"));
+        QCOMPARE(form->EDirectory->text(), QDir::currentPath());
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        // All three starts ran: the events toolbar, the storyboard thumbnail, the palette frame.
+        QVERIFY(form->FrEventsEditor1->eventKindButtons[20] != nullptr);
+        QVERIFY(form->FrScriptEditor1->imekran1->hasPicture());
+    }
+
+    void failingStartStopsLaterStarts()
+    {
+        QVERIFY(QFile::remove(m_work->file(QStringLiteral("images/event3.bmp"))));
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages[0].contains(QStringLiteral("event3.bmp")), qPrintable(errors.messages[0]));
+        QCOMPARE(form->windowTitle(), scriptCaption);
+        QCOMPARE(visibleFrame(form), QStringLiteral("FrScriptEditor1"));
+        QVERIFY(form->FrEventsEditor1->eventKindButtons[2] != nullptr);
+        QVERIFY(form->FrEventsEditor1->eventKindButtons[4] == nullptr);
+        QVERIFY(form->FrEventsEditor1->rowNumberButton == nullptr);
+        // The script editor's start never ran: no storyboard thumbnail.
+        QVERIFY(!form->FrScriptEditor1->imekran1->hasPicture());
+    }
+
+    void switching_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("level") << "SpeedButton2" << levelCaption << "FrLevelEditor1";
+        QTest::newRow("events") << "SpeedButton3" << eventsCaption << "FrEventsEditor1";
+        QTest::newRow("script") << "SpeedButton1" << scriptCaption << "FrScriptEditor1";
+    }
+
+    void switching()
+    {
+        QFETCH(QString, button);
+        TMainform *form = openMainWindow();
+        // Start from another editor so that every switch really changes something.
+        QTest::mouseClick(form->findChild<tk::SpeedButton *>(button == QStringLiteral("SpeedButton3")
+                                                                 ? QStringLiteral("SpeedButton2")
+                                                                 : QStringLiteral("SpeedButton3")),
+                          Qt::LeftButton);
+        for (int press = 0; press < 2; ++press) {
+            QTest::mouseClick(form->findChild<tk::SpeedButton *>(button), Qt::LeftButton);
+            QTEST(form->windowTitle(), "caption");
+            QTEST(visibleFrame(form), "frame");
+        }
+    }
+
+    void scriptMenuSwitches()
+    {
+        TMainform *form = openMainWindow();
+        form->FrScriptEditor1->dsfs1->trigger();
+        QCOMPARE(form->windowTitle(), levelCaption);
+        QCOMPARE(visibleFrame(form), QStringLiteral("FrLevelEditor1"));
+        form->FrScriptEditor1->N1->trigger();
+        QCOMPARE(form->windowTitle(), eventsCaption);
+        QCOMPARE(visibleFrame(form), QStringLiteral("FrEventsEditor1"));
+    }
+
+    void startUpCreatesWindowsInOrder()
+    {
+        ErrorRecorder errors;
+        std::unique_ptr<TMainform> form(createStartupWindows());
+        QVERIFY(TMainform::instance == form.get());
+        const QList<QWidget *> hidden{TfmWorkDirectory::instance, TfmTimerSetup::instance, TfmCompare1::instance,
+                                      TfmMovementType::instance,  TfmNewFon::instance,     TfmsbContrKlav::instance,
+                                      TfmSelectKey::instance};
+        for (QWidget *window : hidden) {
+            QVERIFY(window != nullptr);
+            QVERIFY(!window->isVisible());
+            QCOMPARE(window->parent(), form.get());
+        }
+        // Creation order shows as the order of the main window's children.
+        QList<QWidget *> order;
+        for (QObject *child : form->children())
+            if (hidden.contains(qobject_cast<QWidget *>(child)))
+                order << static_cast<QWidget *>(child);
+        QCOMPARE(order, hidden);
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    void browseChoosesFolder()
+    {
+        TMainform *form = openMainWindow();
+        const QString before = form->EDirectory->text();
+        QVERIFY(QDir(m_work->path()).mkpath(QStringLiteral("levels/forest")));
+        const QString target = QDir(m_work->file(QStringLiteral("levels"))).canonicalPath();
+
+        // "Отмена" leaves the field alone even after a folder was opened.
+        whenModal([target](QWidget *dialog) {
+            auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
+            QVERIFY(chooser);
+            chooser->DirectoryListBox1->openDirectory(target);
+            QTest::mouseClick(chooser->sbCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+        QCOMPARE(form->EDirectory->text(), before);
+
+        // The next chooser opens at the folder opened last; highlighting a subfolder without
+        // opening it does not change what "Да" copies.
+        whenModal([target](QWidget *dialog) {
+            auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
+            QVERIFY(chooser);
+            QCOMPARE(chooser->DirectoryListBox1->directory(), target);
+            const auto items = chooser->DirectoryListBox1->findItems(QStringLiteral("forest"), Qt::MatchContains);
+            QVERIFY(!items.isEmpty());
+            chooser->DirectoryListBox1->setCurrentItem(items.first());
+            QTest::mouseClick(chooser->sbOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+        QCOMPARE(form->EDirectory->text(), target);
+        QCOMPARE(QDir::currentPath(), target);
+    }
+
+    void objectKindChooserLifecycle()
+    {
+        TMainform *form = openMainWindow();
+        QList<QWidget *> editors;
+        QList<QPointer<TFmNewObject>> choosers;
+        for (int round = 0; round < 2; ++round) {
+            whenModal([&](QWidget *dialog) {
+                auto *chooser = qobject_cast<TFmNewObject *>(dialog);
+                QVERIFY(chooser);
+                choosers << chooser;
+                QTest::mouseClick(chooser->SpeedButton3, Qt::LeftButton); // "текстовый": nothing
+                QCOMPARE(QApplication::activeModalWidget(), chooser);
+                whenModal([&](QWidget *editor) {
+                    QVERIFY(qobject_cast<TfmNewFon *>(editor));
+                    editors << editor;
+                    editor->close();
+                });
+                QTest::mouseClick(chooser->sbFonCreate, Qt::LeftButton);
+                // The chooser is still open beneath the closed editor.
+                QVERIFY(chooser->isVisible());
+                chooser->close();
+            });
+            QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        }
+        QCOMPARE(editors.size(), 2);
+        QVERIFY(editors[0] != editors[1]);
+        QCOMPARE(choosers.size(), 2);
+        QVERIFY(choosers[0].isNull() && choosers[1].isNull()); // destroyed after each run
+        QVERIFY(!editors[0]->isVisible());
+        QCOMPARE(editors[1], TfmNewFon::instance);
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "test_app.moc"
