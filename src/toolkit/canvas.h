@@ -44,6 +44,7 @@ public:
 
 private:
     void fillSpan(int l, int t, int r, int b);
+    void solidSpan(int l, int t, int r, int b, QRgb rgb);
     void setPixel(int x, int y, QRgb rgb);
 
     QImage *m_surface;

@@ -5,6 +5,9 @@
 
 namespace tk {
 
+// The colour of the grid lines.
+inline constexpr QRgb gridLineColor = 0xffc0c0c0;
+
 // A grid of equal cells with 1-pixel grid lines, no fixed cells, no scroll bars and no drawing
 // of its own: the owner paints into the grid's surface, which is kept across repaints.
 // Hiding and showing the grid again empties the surface. Raises selectCell on a single click on
@@ -34,7 +37,7 @@ public:
     QPoint cellAt(QPoint pos) const;
 
     // The persistent picture the owner paints cells into; call update() afterwards.
-    QImage &surface() { return m_surface; }
+    QImage &surface();
     // Empties every cell (white with grid lines), as after the toolkit repainted the grid.
     void clearSurface();
 
@@ -52,6 +55,8 @@ protected:
 
 private:
     void moveTo(int col, int row);
+    void fitSurface();
+    void drawLines();
 
     int m_cols = 5, m_rows = 5;
     int m_colWidth = 64, m_rowHeight = 24;

@@ -17,6 +17,9 @@ public:
     void loadGlyph(const QString &path);
     void setGlyph(const QImage &glyph);
 
+protected:
+    void nextCheckState() override;
+
 private:
     void releaseOthers();
     int m_group = 0;

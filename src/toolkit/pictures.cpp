@@ -1,0 +1,69 @@
+#include "toolkit/pictures.h"
+
+#include "toolkit/canvas.h"
+#include "toolkit/errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace tk {
+
+namespace {
+
+// Transparent parts of a picture show the white of a blank control.
+QImage toSurfaceFormat(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage result = whitePicture(image.width(), image.height());
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+} // namespace
+
+QImage loadPicture(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
+        throw Error(QStringLiteral("Cannot load picture \"%1\": .%2 pictures are not decodable on this platform")
+                        .arg(path, extension));
+    if (extension != QLatin1String("bmp") && extension != QLatin1String("ico")
+        && extension != QLatin1String("png"))
+        throw Error(QStringLiteral("Cannot load picture \"%1\": unknown picture file extension \".%2\"")
+                        .arg(path, extension));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throwFileError(QStringLiteral("open"), path, file.errorString());
+    QImageReader reader(&file, extension.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reader.errorString()));
+    return toSurfaceFormat(image);
+}
+
+void saveBmp(const QImage &picture, const QString &path)
+{
+    if (picture.isNull())
+        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throwFileError(QStringLiteral("create"), path, file.errorString());
+    // 32-bit pictures are written with 24 bits per pixel.
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+        file.cancelWriting();
+        throwFileError(QStringLiteral("write"), path, writer.errorString());
+    }
+    if (!file.commit())
+        throwFileError(QStringLiteral("write"), path, file.errorString());
+}
+
+} // namespace tk
