@@ -1,0 +1,56 @@
+#include "background/field.h"
+
+#include "toolkit/textutil.h"
+
+#include <algorithm>
+
+namespace bg {
+
+namespace {
+QString sizeText(double width, double height)
+{
+    return tk::numberText(qint64(width)) + QLatin1Char('x') + tk::numberText(qint64(height));
+}
+
+// The grid gives itself at least one cell; the map grid table bounds it from above.
+int cellCount(double count)
+{
+    return std::clamp(tk::roundToInt(count), 1, tableSize);
+}
+} // namespace
+
+QString FieldLayout::maxText() const
+{
+    return sizeText(sizes.maxWidth, sizes.maxHeight);
+}
+
+QString FieldLayout::realText() const
+{
+    return sizeText(sizes.realWidth, sizes.realHeight);
+}
+
+FieldLayout sizeField(const FieldRequest &r)
+{
+    FieldLayout out;
+    FieldSizes &f = out.sizes;
+    f.truncatedWidth = tk::cut(tk::divide(r.tilesetWidth, r.tileColumns));
+    f.truncatedHeight = tk::cut(tk::divide(r.tilesetHeight, r.tileRows));
+
+    const double a = tk::cut(tk::divide(r.gridWidth, f.truncatedWidth));
+    f.maxWidth = a * f.truncatedWidth - a;
+    const double b = tk::cut(tk::divide(r.gridHeight, f.truncatedHeight));
+    f.maxHeight = b * f.truncatedHeight - b;
+
+    f.realWidth = r.wantedWidth >= f.maxWidth ? f.maxWidth : r.wantedWidth;
+    f.realHeight = r.wantedHeight >= f.maxHeight ? f.maxHeight : r.wantedHeight;
+    f.realWidth = tk::cut(f.realWidth / f.truncatedWidth) * f.truncatedWidth;
+    f.realHeight = tk::cut(f.realHeight / f.truncatedHeight) * f.truncatedHeight;
+
+    out.columns = cellCount(tk::cut(f.realWidth / f.truncatedWidth));
+    out.rows = cellCount(tk::cut(f.realHeight / f.truncatedHeight));
+    out.pictureWidth = std::max(0, tk::roundToInt(f.realWidth));
+    out.pictureHeight = std::max(0, tk::roundToInt(f.realHeight));
+    return out;
+}
+
+} // namespace bg

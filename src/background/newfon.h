@@ -1,0 +1,94 @@
+#pragma once
+
+#include "toolkit/opendialog.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+namespace tk {
+class DrawGrid;
+class LabeledEdit;
+class PictureBox;
+class SpeedButton;
+class SpinEdit;
+} // namespace tk
+
+// The background editor: loads and slices a tileset, composes the map grid from its fragments,
+// sizes the field and writes the rendered background as an object. Its working state lives in
+// the module state (background/fragments.h) and outlives the window.
+class TfmNewFon : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmNewFon(QWidget *parent = nullptr);
+
+    inline static TfmNewFon *instance = nullptr;
+
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1;
+    tk::PictureBox *Image1;
+    QGroupBox *GroupBox1;
+    tk::SpinEdit *SpinEdit1;
+    tk::SpinEdit *SpinEdit2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *BitBtn1;
+    QWidget *TabSheet2;
+    tk::PictureBox *Image2;
+    tk::DrawGrid *DrawGrid1;
+    tk::DrawGrid *DrawGrid2;
+    QGroupBox *GroupBox2;
+    tk::PictureBox *Image4;
+    tk::DrawGrid *DrawGrid3;
+    tk::PictureBox *Image5;
+    QWidget *TabSheet4;
+    QLabel *Label3;
+    QLabel *Label4;
+    QPushButton *BitBtn2;
+    QStatusBar *StatusBar1;
+    QPushButton *BitBtn3;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    tk::SpinEdit *SpinEdit3;
+    tk::SpinEdit *SpinEdit4;
+    QPushButton *BitBtn4;
+    tk::OpenDialog OpenDialog1;
+    tk::SpeedButton *SpeedButton19;
+    tk::SpeedButton *SpeedButton20;
+    QPushButton *BitBtn6;
+    tk::PictureBox *Image3;
+    tk::LabeledEdit *leNameObject;
+
+public slots:
+    void FormCreate();
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void DrawGrid1SelectCell(int ACol, int ARow);
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void DrawGrid2SelectCell(int ACol, int ARow);
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void pereris();
+    void BitBtn6Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildLoadingPage();
+    void buildCompositionPage();
+    void buildGeneratorPage();
+    void connectHandlers();
+    // Palette fill into DrawGrid1, and into DrawGrid3 too when `both`.
+    void fillPalettes(bool both);
+    // Map repaint of every field cell of DrawGrid2.
+    void repaintMap();
+    void copyFragmentToCell(tk::DrawGrid *grid, int fragment, int column, int row);
+};
