@@ -1,8 +1,10 @@
 #include "toolkit/pictures.h"
 
+#include "toolkit/bmpcheck.h"
 #include "toolkit/canvas.h"
 #include "toolkit/errors.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -41,7 +43,18 @@ QImage loadPicture(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throwFileError(QStringLiteral("open"), path, file.errorString());
-    QImageReader reader(&file, extension.toLatin1());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throwFileError(QStringLiteral("read"), path, file.errorString());
+    if (extension == QLatin1String("bmp")) {
+        const QString problem = bmpProblem(bytes);
+        if (!problem.isEmpty())
+            throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, extension.toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
