@@ -6,7 +6,8 @@
 namespace bg {
 
 // Largest PNG accepted as a tileset: at most this many pixels on a side, and at most this many
-// bytes once decoded into a 32-bit bitmap. Checked from the header, before any allocation.
+// bytes in the largest buffer of the decode (4 bytes a pixel, 8 for 16-bit samples). Checked
+// from the header, before any allocation.
 constexpr int maxPngSide = 16384;
 constexpr qint64 maxPngBytes = qint64(256) * 1024 * 1024;
 
