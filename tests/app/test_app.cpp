@@ -14,11 +14,14 @@
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
 #include "toolkit/folderlist.h"
+#include "toolkit/pictures.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/popupmenu.h"
 #include "toolkit/speedbutton.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,7 +71,8 @@ private:
     {
         m_form.reset(new TMainform);
         m_form->show();
-        QVERIFY2(QTest::qWaitForWindowExposed(m_form.get()), "main window not shown");
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("main window not shown");
         return m_form.get();
     }
 
@@ -238,6 +242,107 @@ private slots:
         QVERIFY(choosers[0].isNull() && choosers[1].isNull()); // destroyed after each run
         QVERIFY(!editors[0]->isVisible());
         QCOMPARE(editors[1], TfmNewFon::instance);
+    }
+
+    void loadObjectFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("picture");
+
+        QTest::newRow("fon") << "objects/sea.bvt" << QByteArray("fon\r\n") << "fon" << "objects/sea.bmp";
+        QTest::newRow("active") << "objects/hero.bvt" << QByteArray("active\r\n4\r\n1\r\n") << "active"
+                                << "objects/hero.bmp";
+        QTest::newRow("no extension") << "objects/sea" << QByteArray("fon\r\n") << "fon" << "objects/sea.bmp";
+        QTest::newRow("dotted folder, no extension")
+            << "my.levels/sea" << QByteArray("fon\r\n") << "fon" << "my.levels/sea.bmp";
+        QTest::newRow("outside objects") << "elsewhere/hero.txt" << QByteArray("active\n") << "active"
+                                         << "elsewhere/hero.bmp";
+        QTest::newRow("upper case") << "objects/a.bvt" << QByteArray("FON\r\n") << "" << "";
+        QTest::newRow("leading blank") << "objects/b.bvt" << QByteArray(" fon\r\n") << "" << "";
+        QTest::newRow("trailing blank") << "objects/c.bvt" << QByteArray("active \r\n") << "" << "";
+        QTest::newRow("other kind") << "objects/d.bvt" << QByteArray("text\r\n") << "" << "";
+        QTest::newRow("empty file") << "objects/e.bvt" << QByteArray() << "" << "";
+    }
+
+    void loadObjectFile()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QFETCH(QString, picture);
+        const QString chosen = m_work->file(fileName);
+        QVERIFY(QDir().mkpath(QFileInfo(chosen).path()));
+        QVERIFY(testsupport::writeFile(chosen, bytes));
+        if (!picture.isEmpty())
+            tk::saveBmp(testsupport::patternPicture(12, 10), m_work->file(picture));
+
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        const int before = form->FrLevelEditor1->palette.count();
+        testsupport::answerFileDialog(chosen);
+        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        const level::Palette &palette = form->FrLevelEditor1->palette;
+        if (kind.isEmpty()) {
+            QCOMPARE(palette.count(), before);
+            return;
+        }
+        QCOMPARE(palette.count(), before + 1);
+        QCOMPARE(palette.kinds.last(), kind);
+        QCOMPARE(palette.picturePaths.last(), m_work->file(picture));
+        QVERIFY(form->FrLevelEditor1->thumbnail(palette.count())->hasPicture());
+    }
+
+    void loadDialogStartsInObjectsAndCancelChangesNothing()
+    {
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        QString shownDirectory;
+        whenModal([&](QWidget *dialog) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(fileDialog);
+            shownDirectory = fileDialog->directory().absolutePath();
+            fileDialog->reject();
+        });
+        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QCOMPARE(shownDirectory, QDir(m_work->objects()).absolutePath());
+
+        // The working-directory text reaches the dialog untrimmed.
+        form->EDirectory->setText(m_work->path() + QStringLiteral(" "));
+        testsupport::answerFileDialog(QString());
+        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QCOMPARE(form->OpenDialog1.initialDir, m_work->path() + QStringLiteral(" /objects"));
+        QCOMPARE(form->FrLevelEditor1->palette.count(), 0);
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    void loadWithMissingPictureKeepsEntry()
+    {
+        const QString chosen = m_work->file(QStringLiteral("objects/ghost.bvt"));
+        QVERIFY(testsupport::writeFile(chosen, "fon\r\n"));
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        testsupport::answerFileDialog(chosen);
+        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages[0].contains(QStringLiteral("ghost.bmp")), qPrintable(errors.messages[0]));
+        QCOMPARE(form->FrLevelEditor1->palette.count(), 1);
+        // The file was closed: it can be replaced at once.
+        QVERIFY(QFile::remove(chosen));
+    }
+
+    void loadedSampleObjectsReachThePalette()
+    {
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        for (const char *name : {"meadow", "walker"}) {
+            testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/%1.bvt").arg(QLatin1String(name))));
+            QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        }
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(form->FrLevelEditor1->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
     }
 };
 
