@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+namespace level {
+
+// The palette shows at most this many thumbnails; the level holds at most this many objects.
+constexpr int paletteCapacity = 20;
+constexpr int placementCapacity = 100;
+
+// An object dropped on the level canvas. Its size is taken from the picture file at every full
+// redraw; its kind is the kind of the palette entry it was picked from.
+struct Placement {
+    QString picturePath;
+    QString kind;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The object picked in the palette that waits for its drop on the canvas.
+struct PendingObject {
+    bool pending = false;
+    QString picturePath;
+    QString kind;
+};
+
+// The level editor's program-wide working state. Indices into `placements` are 1-based where
+// they appear as `selected` (0 means no selection), as the handlers count them.
+struct LevelState {
+    PendingObject pending;
+    QPoint lastPalettePos;
+    QList<Placement> placements;
+    int selected = 0;
+    QPoint lastCanvasPos;
+};
+
+LevelState &state();
+
+// Back to the start-up state: nothing pending, nothing placed or selected, both last positions
+// at 0, 0. For start-up and tests only.
+void resetState();
+
+} // namespace level

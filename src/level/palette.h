@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+namespace level {
+
+// The palette's entries: for entry i (1-based) the object picture path and the kind ("fon" or
+// "active"). Entries are only ever appended.
+struct Palette {
+    QStringList picturePaths;
+    QStringList kinds;
+
+    int count() const { return int(picturePaths.size()); }
+    // Appends an entry. A full palette refuses it with tk::Error and stores nothing.
+    void add(const QString &picturePath, const QString &kind);
+};
+
+// Where thumbnail i (1-based) stands on the palette panel: a column of 38 x 40 pictures, one
+// every 50 pixels.
+QRect thumbnailRect(int index);
+
+// The entry that a release over the palette picks. `thumbnails` holds the rectangle of each
+// entry's thumbnail in entry order (an empty rectangle for an entry that has none); an entry
+// matches when `lastPos` lies strictly inside its rectangle widened by 5 pixels on every side.
+// Of several matches the highest-numbered wins. Returns the 1-based entry, or 0 for none.
+int pickEntry(const QList<QRect> &thumbnails, QPoint lastPos);
+
+} // namespace level

@@ -1,0 +1,51 @@
+#include "level/placement.h"
+
+#include "toolkit/errors.h"
+
+namespace level {
+
+int hitPlacement(const QList<Placement> &placements, QPoint point)
+{
+    int hit = 0;
+    for (int j = 0; j < placements.size(); ++j) {
+        const Placement &p = placements[j];
+        if (p.x < point.x() && point.x() < p.x + p.width && p.y < point.y() && point.y() < p.y + p.height)
+            hit = j + 1;
+    }
+    return hit;
+}
+
+void followPointer(LevelState &s, QPoint &last, QPoint pos)
+{
+    if (s.selected > 0 && s.selected <= s.placements.size()) {
+        Placement &p = s.placements[s.selected - 1];
+        p.x += pos.x() - last.x();
+        p.y += pos.y() - last.y();
+    }
+    last = pos;
+}
+
+int pressAt(LevelState &s, QPoint pos)
+{
+    const int hit = hitPlacement(s.placements, pos);
+    if (hit > 0)
+        s.selected = hit;
+    return hit;
+}
+
+void placePending(LevelState &s)
+{
+    if (s.placements.size() >= placementCapacity)
+        throw tk::Error(QStringLiteral("The level is full: at most %1 objects can be placed, "
+                                       "so \"%2\" was not dropped")
+                            .arg(placementCapacity)
+                            .arg(s.pending.picturePath));
+    Placement p;
+    p.picturePath = s.pending.picturePath;
+    p.kind = s.pending.kind;
+    p.x = s.lastCanvasPos.x();
+    p.y = s.lastCanvasPos.y();
+    s.placements.append(p);
+}
+
+} // namespace level

@@ -1,0 +1,167 @@
+#include "level/levelstate.h"
+#include "level/palette.h"
+#include "level/placement.h"
+#include "toolkit/errors.h"
+
+#include <QTest>
+
+using namespace level;
+
+namespace {
+QList<QRect> thumbnails(int count)
+{
+    QList<QRect> rects;
+    for (int i = 1; i <= count; ++i)
+        rects.append(thumbnailRect(i));
+    return rects;
+}
+
+Placement placed(int x, int y, int width, int height)
+{
+    Placement p;
+    p.picturePath = QStringLiteral("/w/objects/p%1_%2.bmp").arg(x).arg(y);
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+} // namespace
+
+class TestLevelState : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetState(); }
+
+    void pickEntry_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QPoint>("lastPos");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("start position picks entry 1") << 3 << QPoint(0, 0) << 1;
+        QTest::newRow("Y 44 still entry 1") << 3 << QPoint(10, 44) << 1;
+        QTest::newRow("Y 45 is the gap") << 3 << QPoint(10, 45) << 0;
+        QTest::newRow("Y 46 is entry 2") << 3 << QPoint(10, 46) << 2;
+        QTest::newRow("X -4 inside the margin") << 3 << QPoint(-4, 10) << 1;
+        QTest::newRow("X -5 outside") << 3 << QPoint(-5, 10) << 0;
+        QTest::newRow("X 42 inside the margin") << 3 << QPoint(42, 10) << 1;
+        QTest::newRow("X 43 outside") << 3 << QPoint(43, 10) << 0;
+        QTest::newRow("Y -4 inside entry 1's margin") << 3 << QPoint(10, -4) << 1;
+        QTest::newRow("Y -5 outside") << 3 << QPoint(10, -5) << 0;
+        QTest::newRow("below the last entry") << 3 << QPoint(10, 145) << 0;
+        QTest::newRow("entry 13 partly on the panel") << 20 << QPoint(10, 605) << 13;
+        QTest::newRow("no entries") << 0 << QPoint(0, 0) << 0;
+    }
+    void pickEntry()
+    {
+        QFETCH(int, count);
+        QFETCH(QPoint, lastPos);
+        QFETCH(int, picked);
+        QCOMPARE(level::pickEntry(thumbnails(count), lastPos), picked);
+    }
+
+    // Overlapping margins: the highest-numbered match wins; an entry without a thumbnail
+    // cannot be picked at all.
+    void pickEntryOverlapAndMissingThumbnail()
+    {
+        QList<QRect> rects = {QRect(0, 0, 38, 40), QRect(0, 38, 38, 40)};
+        QCOMPARE(level::pickEntry(rects, QPoint(10, 39)), 2);
+        rects[1] = QRect();
+        QCOMPARE(level::pickEntry(rects, QPoint(10, 60)), 0);
+        QCOMPARE(level::pickEntry(rects, QPoint(10, 39)), 1);
+    }
+
+    void paletteRefusesTheTwentyFirstEntry()
+    {
+        Palette palette;
+        for (int i = 1; i <= paletteCapacity; ++i)
+            palette.add(QStringLiteral("/w/objects/o%1.bmp").arg(i), QStringLiteral("fon"));
+        QVERIFY_THROWS_EXCEPTION(tk::Error, palette.add(QStringLiteral("/w/objects/extra.bmp"), QStringLiteral("active")));
+        QCOMPARE(palette.count(), paletteCapacity);
+        QCOMPARE(palette.kinds.size(), paletteCapacity);
+        QVERIFY(!palette.picturePaths.contains(QStringLiteral("/w/objects/extra.bmp")));
+    }
+
+    void hitPlacement_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<int>("hit");
+        // One object at 10, 10 of 20 x 20 and a later one at 25, 25 of 10 x 10.
+        QTest::newRow("first inner pixel") << QPoint(11, 11) << 1;
+        QTest::newRow("last inner pixel of the first only") << QPoint(29, 24) << 1;
+        QTest::newRow("left edge column") << QPoint(10, 15) << 0;
+        QTest::newRow("top edge row") << QPoint(15, 10) << 0;
+        QTest::newRow("right edge column") << QPoint(30, 15) << 0;
+        QTest::newRow("bottom edge row") << QPoint(15, 30) << 0;
+        QTest::newRow("overlap: the later object wins") << QPoint(28, 28) << 2;
+        QTest::newRow("second object beyond the first") << QPoint(32, 32) << 2;
+        QTest::newRow("on the second's edge, inside the first") << QPoint(25, 28) << 1;
+    }
+    void hitPlacement()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(int, hit);
+        const QList<Placement> placements = {placed(10, 10, 20, 20), placed(25, 25, 10, 10)};
+        QCOMPARE(level::hitPlacement(placements, press), hit);
+    }
+
+    void pressKeepsTheSelectionWhenNothingIsHit()
+    {
+        LevelState &s = state();
+        s.placements = {placed(10, 10, 20, 20)};
+        QCOMPARE(pressAt(s, QPoint(15, 15)), 1);
+        QCOMPARE(s.selected, 1);
+        QCOMPARE(pressAt(s, QPoint(200, 200)), 0);
+        QCOMPARE(s.selected, 1);
+    }
+
+    void followPointerMovesOnlyTheSelectedObject()
+    {
+        LevelState &s = state();
+        s.placements = {placed(10, 10, 20, 20), placed(100, 100, 5, 5)};
+        s.lastCanvasPos = QPoint(40, 40);
+        followPointer(s, s.lastCanvasPos, QPoint(50, 35));
+        QCOMPARE(s.placements[0].x, 10);
+        QCOMPARE(s.lastCanvasPos, QPoint(50, 35));
+
+        s.selected = 2;
+        followPointer(s, s.lastCanvasPos, QPoint(45, 60));
+        QCOMPARE(QPoint(s.placements[1].x, s.placements[1].y), QPoint(95, 125));
+        QCOMPARE(QPoint(s.placements[0].x, s.placements[0].y), QPoint(10, 10));
+
+        // The palette keeps its own last position: the first displacement there is measured
+        // from wherever the pointer was last seen over the panel.
+        s.lastPalettePos = QPoint(5, 5);
+        followPointer(s, s.lastPalettePos, QPoint(30, 300));
+        QCOMPARE(QPoint(s.placements[1].x, s.placements[1].y), QPoint(120, 420));
+        QCOMPARE(s.lastCanvasPos, QPoint(45, 60));
+    }
+
+    void placePendingUsesTheLastCanvasPositionAndTheKind()
+    {
+        LevelState &s = state();
+        s.pending = {true, QStringLiteral("/w/objects/hero.bmp"), QStringLiteral("active")};
+        s.lastCanvasPos = QPoint(-7, 300);
+        placePending(s);
+        QCOMPARE(s.placements.size(), 1);
+        QCOMPARE(s.placements[0].picturePath, QStringLiteral("/w/objects/hero.bmp"));
+        QCOMPARE(s.placements[0].kind, QStringLiteral("active"));
+        QCOMPARE(QPoint(s.placements[0].x, s.placements[0].y), QPoint(-7, 300));
+    }
+
+    void placePendingRefusesTheHundredAndFirst()
+    {
+        LevelState &s = state();
+        for (int j = 0; j < placementCapacity; ++j)
+            s.placements.append(placed(j, j, 1, 1));
+        s.pending = {true, QStringLiteral("/w/objects/late.bmp"), QStringLiteral("fon")};
+        QVERIFY_THROWS_EXCEPTION(tk::Error, placePending(s));
+        QCOMPARE(s.placements.size(), placementCapacity);
+        QVERIFY(s.pending.pending);
+        QCOMPARE(s.pending.picturePath, QStringLiteral("/w/objects/late.bmp"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLevelState)
+#include "test_levelstate.moc"
