@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libpng-dev zlib1g-dev
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-liberation2
 )
 
 missing=()

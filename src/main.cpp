@@ -1,3 +1,4 @@
+#include "app/classicfont.h"
 #include "app/mainform.h"
 #include "app/startup.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    applyClassicFont();
     TMainform *main = createStartupWindows();
     main->show();
     const int code = app.exec();

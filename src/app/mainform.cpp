@@ -28,10 +28,6 @@ TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Mainform"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
-
     N1 = menuBar()->addAction(QStringLiteral("Файл"));
     N1->setObjectName(QStringLiteral("N1"));
     N2 = menuBar()->addAction(QStringLiteral("Правка"));
