@@ -34,7 +34,7 @@ void PictureBox::loadFromFile(const QString &path)
 
 QImage &PictureBox::surface()
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull() || (m_followSize && m_picture.size() != size()))
         m_picture = whitePicture(width(), height());
     return m_picture;
 }
@@ -55,10 +55,15 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    if (m_proportional)
-        painter.drawImage(QRect(QPoint(0, 0), proportionalSize(m_picture.size(), size())), m_picture);
-    else
+    if (!m_proportional) {
         painter.drawImage(0, 0, m_picture);
+        return;
+    }
+    // Scaled like every other stretch copy, so the top-left pixel stays the picture's own.
+    const QSize fitted = proportionalSize(m_picture.size(), size());
+    QImage scaled = whitePicture(fitted.width(), fitted.height());
+    Canvas(scaled).StretchDraw(scaled.rect(), m_picture, m_picture.rect());
+    painter.drawImage(0, 0, scaled);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)
@@ -91,6 +96,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
             emit clicked();
     }
     emit mouseReleased(event->button(), pos.x(), pos.y());
+    // The menu opens after the release has been handled, as on the classic desktop, so a
+    // release handler can still switch automatic showing on or off.
+    if (event->button() == Qt::RightButton && m_popup && rect().contains(pos))
+        m_popup->popupIfAutomatic(event->globalPosition().toPoint());
 }
 
 // The second press of a double click is a press like any other.
@@ -99,13 +108,16 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
+// A mouse-made context-menu request is answered on the right-button release; the keyboard's
+// menu key opens the menu at once.
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!m_popup) {
         event->ignore();
         return;
     }
-    m_popup->popupIfAutomatic(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Mouse)
+        m_popup->popupIfAutomatic(event->globalPos());
 }
 
 QSize proportionalSize(QSize picture, QSize box)
