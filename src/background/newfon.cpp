@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int previewSize = 49;
@@ -52,6 +54,13 @@ tk::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int
     auto *edit = tk::place(new tk::SpinEdit(parent), name, left, top, 57, 22);
     edit->setValue(value);
     return edit;
+}
+
+// The value of a bounded spin edit within its bounds, as it reads once it has lost the focus:
+// slicing must never number more fragments than the table holds.
+int boundedValue(const tk::SpinEdit *edit)
+{
+    return std::clamp(edit->value(), edit->minValue(), edit->maxValue());
 }
 
 // A fragment palette: 5 columns x 15 rows of 15 x 15 cells.
@@ -92,10 +101,11 @@ TfmNewFon::TfmNewFon(QWidget *parent) : QDialog(parent)
     StatusBar1->setSizeGripEnabled(false);
 
     connectHandlers();
-    setWindowState(Qt::WindowMaximized);
 
     instance = this;
     tk::guard([this] { FormCreate(); });
+    // Applied last: placing the window in FormCreate would drop the state again.
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfmNewFon::buildLoadingPage()
@@ -210,7 +220,7 @@ void TfmNewFon::BitBtn4Click()
 void TfmNewFon::BitBtn1Click()
 {
     bg::State &s = bg::state();
-    bg::slice(s, s.tileset.width(), s.tileset.height(), SpinEdit1->value(), SpinEdit2->value());
+    bg::slice(s, s.tileset.width(), s.tileset.height(), boundedValue(SpinEdit1), boundedValue(SpinEdit2));
     DrawGrid2->setDefaultColWidth(s.fragmentWidth);
     DrawGrid2->setDefaultRowHeight(s.fragmentHeight);
     DrawGrid1->clearSurface();
@@ -294,8 +304,8 @@ void TfmNewFon::BitBtn3Click()
     request.gridHeight = DrawGrid2->height();
     request.tilesetWidth = s.tileset.width();
     request.tilesetHeight = s.tileset.height();
-    request.tileColumns = SpinEdit1->value();
-    request.tileRows = SpinEdit2->value();
+    request.tileColumns = boundedValue(SpinEdit1);
+    request.tileRows = boundedValue(SpinEdit2);
     request.wantedWidth = SpinEdit3->value();
     request.wantedHeight = SpinEdit4->value();
     const bg::FieldLayout field = bg::sizeField(request);
