@@ -39,16 +39,31 @@ struct BmpLayout {
     qint64 stride = 0;    // bytes per stored row, padded to 4
 };
 
-// Reads the headers of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in
-// the file. Anything else yields false and is left to the general reader, so the fast path
-// never has to guess how a questionable file should look. A 32-bit file is taken only with
-// the plain 40-byte header: the longer headers carry channel masks that may give it alpha.
-bool readLayout(QFile &file, BmpLayout &layout)
+// The first read of every file: the headers, and all the pixel rows of a small picture, in one
+// go. Larger pictures read the rows they need in a second read.
+constexpr qint64 firstReadSize = 64 * 1024;
+
+// A read buffer kept between calls, so a redraw of many pictures allocates once. Four bytes of
+// slack let the 24-bit conversion read each pixel as one 32-bit word.
+uchar *readBuffer(qint64 size)
 {
-    uchar head[fileHeaderSize + infoHeaderSize];
-    if (file.read(reinterpret_cast<char *>(head), sizeof head) != qint64(sizeof head))
-        return false;
-    if (head[0] != 'B' || head[1] != 'M')
+    static std::unique_ptr<uchar[]> buffer;
+    static qint64 capacity = 0;
+    if (size + 4 > capacity) {
+        capacity = size + 4;
+        buffer.reset(new uchar[size_t(capacity)]);
+    }
+    return buffer.get();
+}
+
+// Parses the headers of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in
+// a file of `fileSize` bytes. Anything else yields false and is left to the general reader, so
+// the fast path never has to guess how a questionable file should look. A 32-bit file is taken
+// only with the plain 40-byte header: the longer headers carry channel masks that may give it
+// alpha.
+bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout &layout)
+{
+    if (headSize < fileHeaderSize + infoHeaderSize || head[0] != 'B' || head[1] != 'M')
         return false;
     const quint32 dataOffset = le32(head + 10);
     const quint32 headerSize = le32(head + 14);
@@ -76,28 +91,27 @@ bool readLayout(QFile &file, BmpLayout &layout)
     layout.dataOffset = dataOffset;
     layout.stride = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
 
-    const qint64 available = file.size() - layout.dataOffset;
+    const qint64 available = fileSize - layout.dataOffset;
     return available >= 0 && layout.height <= available / layout.stride;
 }
 
-// A read buffer kept between calls, so a redraw of many pictures allocates once. Four bytes of
-// slack let the 24-bit conversion read each pixel as one 32-bit word.
-uchar *rowBuffer(qint64 size)
-{
-    static std::unique_ptr<uchar[]> buffer;
-    static qint64 capacity = 0;
-    if (size + 4 > capacity) {
-        capacity = size + 4;
-        buffer.reset(new uchar[size_t(capacity)]);
-    }
-    return buffer.get();
-}
-
+// Four pixels at a time from three little-endian words (B G R B | G R B G | R B G R), then the
+// rest one by one, each read as a word whose top byte is dropped.
 void convertRow24(const uchar *src, QRgb *dst, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4, src += 12) {
+        quint32 w[3];
+        std::memcpy(w, src, 12);
+        const quint32 w0 = qFromLittleEndian(w[0]), w1 = qFromLittleEndian(w[1]), w2 = qFromLittleEndian(w[2]);
+        dst[i] = w0 | 0xff000000u;
+        dst[i + 1] = (w0 >> 24) | (w1 << 8) | 0xff000000u;
+        dst[i + 2] = (w1 >> 16) | (w2 << 16) | 0xff000000u;
+        dst[i + 3] = (w2 >> 8) | 0xff000000u;
+    }
+    for (; i < count; ++i, src += 3) {
         quint32 bgrx;
-        std::memcpy(&bgrx, src + 3 * i, 4);
+        std::memcpy(&bgrx, src, 4);
         dst[i] = qFromLittleEndian(bgrx) | 0xff000000u;
     }
 }
@@ -111,10 +125,20 @@ void convertRow32(const uchar *src, QRgb *dst, int count)
     }
 }
 
-// Copies the visible part of the picture into the surface; false when the file could not be
-// read as its headers promised (it changed under us), so the caller falls back.
-bool blitRows(QFile &file, const BmpLayout &layout, QImage &surface, QPoint at)
+// Draws a BMP the fast path reads; false when the file is not one (or could not be read as
+// its headers promised, having changed meanwhile), so the caller falls back.
+bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
 {
+    const qint64 fileSize = file.size();
+    const qint64 firstRead = std::min(fileSize, firstReadSize);
+    uchar *buffer = readBuffer(firstRead);
+    if (file.read(reinterpret_cast<char *>(buffer), firstRead) != firstRead)
+        return false;
+    BmpLayout layout;
+    if (!parseLayout(buffer, firstRead, fileSize, layout))
+        return false;
+    size = QSize(layout.width, layout.height);
+
     const qint64 left = std::max<qint64>(0, at.x());
     const qint64 right = std::min<qint64>(surface.width(), qint64(at.x()) + layout.width);
     const qint64 top = std::max<qint64>(0, at.y());
@@ -126,21 +150,22 @@ bool blitRows(QFile &file, const BmpLayout &layout, QImage &surface, QPoint at)
     const qint64 firstRow = top - at.y();
     const qint64 lastRow = bottom - 1 - at.y();
     const qint64 firstStored = layout.topDown ? firstRow : layout.height - 1 - lastRow;
-    const qint64 rows = lastRow - firstRow + 1;
-    const qint64 bytes = rows * layout.stride;
-
-    uchar *buffer = rowBuffer(bytes);
-    if (!file.seek(layout.dataOffset + firstStored * layout.stride))
-        return false;
-    if (file.read(reinterpret_cast<char *>(buffer), bytes) != bytes)
-        return false;
+    const qint64 runStart = layout.dataOffset + firstStored * layout.stride;
+    const qint64 runSize = (lastRow - firstRow + 1) * layout.stride;
+    const uchar *run = buffer + runStart;
+    if (runStart + runSize > firstRead) {
+        buffer = readBuffer(runSize);
+        if (!file.seek(runStart) || file.read(reinterpret_cast<char *>(buffer), runSize) != runSize)
+            return false;
+        run = buffer;
+    }
 
     const qint64 firstColumn = left - at.x();
     const int count = int(right - left);
     for (qint64 y = top; y < bottom; ++y) {
         const qint64 row = y - at.y();
         const qint64 stored = (layout.topDown ? row : layout.height - 1 - row) - firstStored;
-        const uchar *src = buffer + stored * layout.stride + firstColumn * layout.bytesPerPixel;
+        const uchar *src = run + stored * layout.stride + firstColumn * layout.bytesPerPixel;
         QRgb *dst = reinterpret_cast<QRgb *>(surface.scanLine(int(y))) + left;
         if (layout.bytesPerPixel == 3)
             convertRow24(src, dst, count);
@@ -163,10 +188,9 @@ QSize drawPictureFile(QImage &surface, QPoint at, const QString &path)
 {
     Q_ASSERT(surface.format() == QImage::Format_RGB32);
     QFile file(path);
-    BmpLayout layout;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && readLayout(file, layout)
-        && blitRows(file, layout, surface, at))
-        return QSize(layout.width, layout.height);
+    QSize size;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && drawFast(file, surface, at, size))
+        return size;
     return drawWithGeneralReader(surface, at, path);
 }
 

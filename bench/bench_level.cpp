@@ -1,0 +1,154 @@
+// The level canvas's full redraw, which runs at every pointer movement over the canvas, beside
+// its floor measured in the same run: reading the same files' bytes and copying their visible
+// pixels onto a black canvas of the same size.
+#include "level/levelrender.h"
+#include "level/levelstate.h"
+#include "toolkit/pictures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QSize canvasSize(921, 649);
+
+QImage pattern(int width, int height, int seed)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb((x * 7 + seed) & 0xff, (y * 5 + seed * 3) & 0xff, (x * y + seed) & 0xff);
+    }
+    return picture;
+}
+
+// Picture files in a temporary folder and the placements that show them.
+struct Scene {
+    QTemporaryDir dir;
+    QList<level::Placement> placements;
+    QList<QImage> pictures; // the same pictures decoded, for the floor's pixel copy
+};
+
+Scene *makeScene(int count, QSize size, const std::function<QPoint(int)> &positionOf)
+{
+    auto *scene = new Scene;
+    for (int i = 0; i < count; ++i) {
+        const QImage picture = pattern(size.width(), size.height(), i);
+        const QString path = scene->dir.path() + QStringLiteral("/object%1.bmp").arg(i);
+        tk::saveBmp(picture, path);
+        level::Placement p;
+        p.picturePath = path;
+        p.x = positionOf(i).x();
+        p.y = positionOf(i).y();
+        scene->placements.append(p);
+        scene->pictures.append(picture);
+    }
+    return scene;
+}
+
+// 100 objects of 64 x 64 in a grid, all on the canvas.
+Scene &objects()
+{
+    static Scene *scene = makeScene(100, QSize(64, 64), [](int i) { return QPoint(i % 10 * 90 + 5, i / 10 * 64 + 2); });
+    return *scene;
+}
+
+// 20 backgrounds of 1088 x 288, wider than the canvas, stacked so some are cut at the top or
+// bottom.
+Scene &backgrounds()
+{
+    static Scene *scene = makeScene(20, QSize(1088, 288), [](int i) { return QPoint(-40 * (i % 5), 32 * i - 96); });
+    return *scene;
+}
+
+void floorRedraw(QImage &surface, const Scene &scene, std::vector<char> &bytes)
+{
+    surface.fill(Qt::black);
+    const QRect canvas = surface.rect();
+    for (int i = 0; i < scene.placements.size(); ++i) {
+        const level::Placement &p = scene.placements[i];
+        QFile file(p.picturePath);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            std::abort();
+        bytes.resize(size_t(file.size()));
+        if (file.read(bytes.data(), file.size()) != file.size())
+            std::abort();
+        benchmark::DoNotOptimize(bytes.data());
+
+        const QImage &picture = scene.pictures[i];
+        const QRect visible = canvas.intersected(QRect(QPoint(p.x, p.y), picture.size()));
+        for (int y = visible.top(); y <= visible.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb *>(surface.scanLine(y)) + visible.left(),
+                        reinterpret_cast<const QRgb *>(picture.constScanLine(y - p.y)) + (visible.left() - p.x),
+                        size_t(visible.width()) * sizeof(QRgb));
+    }
+}
+
+void benchRedraw(benchmark::State &state, Scene &(*sceneOf)())
+{
+    Scene &scene = sceneOf();
+    QList<level::Placement> placements = scene.placements;
+    QImage surface(canvasSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        level::redrawLevel(surface, placements);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+
+void benchFloor(benchmark::State &state, Scene &(*sceneOf)())
+{
+    Scene &scene = sceneOf();
+    QImage surface(canvasSize, QImage::Format_RGB32);
+    std::vector<char> bytes;
+    for (auto _ : state) {
+        floorRedraw(surface, scene, bytes);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+
+// Prints as the console does and remembers each benchmark's time per redraw.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> timePerIteration;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::RegisterBenchmark("redraw/100 objects 64x64", benchRedraw, &objects)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("floor/100 objects 64x64", benchFloor, &objects)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("redraw/20 backgrounds 1088x288", benchRedraw, &backgrounds)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("floor/20 backgrounds 1088x288", benchFloor, &backgrounds)->Unit(benchmark::kMicrosecond);
+
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (const char *scene : {"100 objects 64x64", "20 backgrounds 1088x288"}) {
+        const auto redraw = reporter.timePerIteration.find(std::string("redraw/") + scene);
+        const auto floor = reporter.timePerIteration.find(std::string("floor/") + scene);
+        if (redraw != reporter.timePerIteration.end() && floor != reporter.timePerIteration.end())
+            std::printf("level redraw, %s: %.1f us, floor %.1f us, ratio %.2f\n", scene, redraw->second,
+                        floor->second, redraw->second / floor->second);
+    }
+    return 0;
+}
