@@ -187,10 +187,15 @@ private slots:
         const QString target = QDir(m_work->file(QStringLiteral("levels"))).canonicalPath();
 
         // "Отмена" leaves the field alone even after a folder was opened.
-        whenModal([target](QWidget *dialog) {
+        whenModal([](QWidget *dialog) {
             auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
             QVERIFY(chooser);
-            chooser->DirectoryListBox1->openDirectory(target);
+            tk::FolderList *list = chooser->DirectoryListBox1;
+            const auto items = list->findItems(QStringLiteral("levels"), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            const QRect rect = list->visualItemRect(items.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
             QTest::mouseClick(chooser->sbCancel, Qt::LeftButton);
         });
         QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);

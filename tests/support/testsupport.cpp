@@ -61,6 +61,11 @@ void whenModal(std::function<void(QWidget *dialog)> answer)
         timer->stop();
         timer->deleteLater();
         answer(modal);
+        // A failed check inside the answer returns early; close what is still open so the test
+        // reports the failure instead of waiting for its watchdog.
+        if (QTest::currentTestFailed())
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
     });
     timer->start();
 }
