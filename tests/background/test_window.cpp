@@ -408,7 +408,13 @@ void TestWindow::slicingFillsTheFirstPalette()
     const QImage tileset = testsupport::patternPicture(160, 96);
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
-    // A first, larger slicing fills cells that the second one must leave choosing nothing.
+    // 400 fragments: only 1 to 75 have a palette cell; 76 on would lie beyond the fifth column.
+    slice(20, 20);
+    QCOMPARE(bg::state().paletteIndex[26][9], 400);
+    QCOMPARE(m_window->DrawGrid1->surface().pixel(82, 5), white);
+    QVERIFY(m_window->DrawGrid1->surface().pixel(m_window->DrawGrid1->cellRect(4, 14).topLeft()) != white);
+
+    // A larger slicing fills cells that the next one must leave choosing nothing.
     slice(5, 5);
     QCOMPARE(bg::state().paletteIndex[1][9], 25);
     slice(5, 3);
@@ -465,10 +471,18 @@ void TestWindow::tabShowFillsBothPalettesAndRepaintsTheMap()
     s.mapGrid[0][1] = 120; // never repainted: numbers from 100 up are skipped
     m_window->DrawGrid2->setRowCount(2);
 
-    showTab(m_window->TabSheet2);
+    // Either tab fills both palettes and repaints the map, also the one on the hidden tab.
+    showTab(m_window->TabSheet4);
+    showTab(m_window->TabSheet1);
     tk::DrawGrid *palette = m_window->DrawGrid3;
     QCOMPARE(palette->surface().pixel(palette->cellRect(0, 14).topLeft()), tileset.pixel(128, 64));
     tk::DrawGrid *map = m_window->DrawGrid2;
+    QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
+
+    palette->clearSurface();
+    map->clearSurface();
+    showTab(m_window->TabSheet2);
+    QCOMPARE(palette->surface().pixel(palette->cellRect(0, 14).topLeft()), tileset.pixel(128, 64));
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
     QCOMPARE(map->surface().pixel(map->cellRect(0, 1).center()), white);
 
