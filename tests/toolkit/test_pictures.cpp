@@ -92,6 +92,8 @@ private slots:
     void badSuiteFilesAreRefused();
     void questionableSuiteFilesDecodeOrFailCleanly_data();
     void questionableSuiteFilesDecodeOrFailCleanly();
+    void damagedFilesFailCleanly_data();
+    void damagedFilesFailCleanly();
     void loadErrors_data();
     void loadErrors();
     void loadsIconAndPng_data();
@@ -219,6 +221,40 @@ void TestPictures::questionableSuiteFilesDecodeOrFailCleanly()
         QCOMPARE(picture.size(), QSize(127, 64));
     } catch (const tk::Error &error) {
         QVERIFY2(error.message().contains(file), qPrintable(error.message()));
+    }
+}
+
+void TestPictures::damagedFilesFailCleanly_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *name : {"pal8rle", "pal4rle", "pal8os2", "rgb16-565", "pal1", "rgb24"})
+        QTest::newRow(name) << suite(QStringLiteral("g/%1.bmp").arg(QLatin1String(name)));
+}
+
+// Every cut-short copy of a good file is refused; a copy with any header byte overwritten
+// decodes or is refused, and nothing else escapes.
+void TestPictures::damagedFilesFailCleanly()
+{
+    QFETCH(QString, file);
+    const QByteArray good = testsupport::readFile(file);
+    QVERIFY(!good.isEmpty());
+    testsupport::TempWorkspace workspace;
+    const QString path = workspace.file(QStringLiteral("damaged.bmp"));
+
+    for (qsizetype length = 0; length < good.size(); length += length < 160 ? 3 : 397) {
+        QVERIFY(testsupport::writeFile(path, good.left(length)));
+        QVERIFY2(!loadError(path).isEmpty(), qPrintable(QStringLiteral("decoded %1 bytes").arg(length)));
+    }
+    for (qsizetype at = 0; at < 70 && at < good.size(); ++at) {
+        for (const char value : {'\x00', '\x7f', '\xff'}) {
+            QByteArray damaged = good;
+            damaged[at] = value;
+            QVERIFY(testsupport::writeFile(path, damaged));
+            try {
+                tk::loadPicture(path);
+            } catch (const tk::Error &) {
+            }
+        }
     }
 }
 
