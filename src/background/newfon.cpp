@@ -108,6 +108,12 @@ TfmNewFon::TfmNewFon(QWidget *parent) : QDialog(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
+TfmNewFon::~TfmNewFon()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
 void TfmNewFon::buildLoadingPage()
 {
     TabSheet1 = new QWidget;

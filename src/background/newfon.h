@@ -25,6 +25,7 @@ class TfmNewFon : public QDialog {
     Q_OBJECT
 public:
     explicit TfmNewFon(QWidget *parent = nullptr);
+    ~TfmNewFon() override;
 
     inline static TfmNewFon *instance = nullptr;
 
