@@ -3,7 +3,7 @@
 #include "background/fragments.h"
 #include "background/mapgrid.h"
 #include "background/render.h"
-#include "../support/testsupport.h"
+#include "support/testsupport.h"
 #include "toolkit/canvas.h"
 #include "toolkit/errors.h"
 

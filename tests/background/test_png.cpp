@@ -2,7 +2,7 @@
 // files that must be refused before any allocation.
 #include "background/pngdecode.h"
 #include "pngfiles.h"
-#include "../support/testsupport.h"
+#include "support/testsupport.h"
 #include "toolkit/errors.h"
 
 #include <QColorSpace>

@@ -1,5 +1,5 @@
 // The background editor window driven headless as a designer drives it, on a 1280 x 1024 screen.
-#include "../support/testsupport.h"
+#include "support/testsupport.h"
 #include "background/fragments.h"
 #include "background/newfon.h"
 #include "background/render.h"
