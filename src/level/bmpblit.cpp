@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QtEndian>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -95,23 +99,38 @@ bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout 
     return available >= 0 && layout.height <= available / layout.stride;
 }
 
-// Four pixels at a time from three little-endian words (B G R B | G R B G | R B G R), then the
-// rest one by one, each read as a word whose top byte is dropped.
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels per step: one 16-byte load holds them in its first 12 bytes, a byte shuffle
+// spreads them to B G R 0 words and the alpha byte is set. Returns how many pixels it did; it
+// stops while a fifth pixel remains, so the load never reaches beyond the next pixel's first
+// byte (at worst into the read buffer's slack).
+__attribute__((target("ssse3"))) int convertRow24Ssse3(const uchar *src, QRgb *dst, int count)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    int i = 0;
+    for (; i + 5 <= count; i += 4, src += 12) {
+        const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_or_si128(_mm_shuffle_epi8(bgr, spread), alpha));
+    }
+    return i;
+}
+
+const bool haveSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
+// Each pixel read as one little-endian word whose top byte (the next pixel's) is replaced by
+// the alpha byte.
 void convertRow24(const uchar *src, QRgb *dst, int count)
 {
     int i = 0;
-    for (; i + 4 <= count; i += 4, src += 12) {
-        quint32 w[3];
-        std::memcpy(w, src, 12);
-        const quint32 w0 = qFromLittleEndian(w[0]), w1 = qFromLittleEndian(w[1]), w2 = qFromLittleEndian(w[2]);
-        dst[i] = w0 | 0xff000000u;
-        dst[i + 1] = (w0 >> 24) | (w1 << 8) | 0xff000000u;
-        dst[i + 2] = (w1 >> 16) | (w2 << 16) | 0xff000000u;
-        dst[i + 3] = (w2 >> 8) | 0xff000000u;
-    }
-    for (; i < count; ++i, src += 3) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (haveSsse3)
+        i = convertRow24Ssse3(src, dst, count);
+#endif
+    for (; i < count; ++i) {
         quint32 bgrx;
-        std::memcpy(&bgrx, src, 4);
+        std::memcpy(&bgrx, src + 3 * i, 4);
         dst[i] = qFromLittleEndian(bgrx) | 0xff000000u;
     }
 }
