@@ -13,13 +13,18 @@
 #include "level/selectkey.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
+#include "toolkit/drawgrid.h"
 #include "toolkit/folderlist.h"
+#include "toolkit/spinedit.h"
+#include "toolkit/labelededit.h"
 #include "toolkit/pictures.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/popupmenu.h"
 #include "toolkit/speedbutton.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QDir>
@@ -348,6 +353,54 @@ private slots:
         }
         QVERIFY(errors.messages.isEmpty());
         QCOMPARE(form->FrLevelEditor1->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+    }
+
+    // From "создать объект" through the background editor to the level editor's palette.
+    void backgroundRoadEndsInPalette()
+    {
+        ErrorRecorder errors;
+        TMainform *form = openMainWindow();
+        auto clickCell = [](tk::DrawGrid *grid, int col, int row) {
+            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());
+        };
+        whenModal([&](QWidget *dialog) {
+            auto *chooser = qobject_cast<TFmNewObject *>(dialog);
+            QVERIFY(chooser);
+            whenModal([&](QWidget *editorWindow) {
+                auto *editor = qobject_cast<TfmNewFon *>(editorWindow);
+                QVERIFY(editor);
+                editor->PageControl1->setCurrentWidget(editor->TabSheet1);
+                testsupport::answerFileDialog(m_work->file(QStringLiteral("images/tileset.png")));
+                QTest::mouseClick(editor->BitBtn4, Qt::LeftButton);
+                editor->SpinEdit2->setText(QStringLiteral("3"));
+                QTest::mouseClick(editor->BitBtn1, Qt::LeftButton);
+                editor->PageControl1->setCurrentWidget(editor->TabSheet2);
+                editor->SpinEdit3->setText(QStringLiteral("96"));
+                editor->SpinEdit4->setText(QStringLiteral("64"));
+                QTest::mouseClick(editor->BitBtn3, Qt::LeftButton);
+                clickCell(editor->DrawGrid3, 0, 3); // fragment 4
+                clickCell(editor->DrawGrid2, 1, 1);
+                editor->PageControl1->setCurrentWidget(editor->TabSheet4);
+                QTest::keyClicks(editor->leNameObject, QStringLiteral(" lake "));
+                QTest::mouseClick(editor->BitBtn6, Qt::LeftButton);
+                editor->close();
+            });
+            QTest::mouseClick(chooser->sbFonCreate, Qt::LeftButton);
+            chooser->close();
+        });
+        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(testsupport::readFile(m_work->file(QStringLiteral("objects/lake.bvt"))), QByteArray("fon\r\n"));
+
+        testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/lake.bvt")));
+        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(form->FrLevelEditor1->palette.picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
+        // The palette shows the generated 96 x 64 picture: the tileset's fragment 4 in cell (1, 1).
+        const QImage shown = form->FrLevelEditor1->thumbnail(1)->picture();
+        const QImage tiles = tk::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));
+        QCOMPARE(shown.size(), QSize(96, 64));
+        QCOMPARE(shown.copy(32, 32, 32, 32), tiles.copy(96, 0, 32, 32));
     }
 };
 
