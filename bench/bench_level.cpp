@@ -115,7 +115,8 @@ void benchFloor(benchmark::State &state, Scene &(*sceneOf)())
     }
 }
 
-// Prints as the console does and remembers each benchmark's time per redraw.
+// Prints as the console does and remembers each benchmark's time per redraw: the mean of its
+// repetitions when it is repeated, else its one run.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> timePerIteration;
@@ -123,9 +124,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                timePerIteration[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
 };
 
