@@ -1,0 +1,73 @@
+#include "sample/samplegen.h"
+#include "support/testsupport.h"
+#include "toolkit/pictures.h"
+#include "workspace/objectfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SampleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createsAUsableWorkspace()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + QStringLiteral("/fresh");
+        const QStringList created = sample::createSampleWorkspace(root);
+        QVERIFY(created.contains(root + QStringLiteral("/images/tileset.png")));
+        QVERIFY(created.contains(root + QStringLiteral("/objects/walker.bvt")));
+
+        QSet<QByteArray> glyphs;
+        for (int n = 1; n <= 8; ++n) {
+            const QImage glyph = tk::loadPicture(root + QStringLiteral("/images/event%1.bmp").arg(n));
+            QCOMPARE(glyph.size(), QSize(33, 33));
+            glyphs.insert(QByteArray(reinterpret_cast<const char *>(glyph.constBits()), glyph.sizeInBytes()));
+        }
+        QCOMPARE(glyphs.size(), 8); // every glyph differs
+        QCOMPARE(tk::loadPicture(root + QStringLiteral("/images/object1.bmp")).size(), QSize(137, 81));
+
+        // The tileset's fifteen 32 x 32 tiles are pairwise different.
+        const QImage tiles = tk::loadPicture(root + QStringLiteral("/images/tileset.png"));
+        QCOMPARE(tiles.size(), QSize(160, 96));
+        QSet<QByteArray> distinct;
+        for (int n = 0; n < 15; ++n) {
+            const QImage tile = tiles.copy((n % 5) * 32, (n / 5) * 32, 32, 32);
+            distinct.insert(QByteArray(reinterpret_cast<const char *>(tile.constBits()), tile.sizeInBytes()));
+        }
+        QCOMPARE(distinct.size(), 15);
+        QCOMPARE(tk::loadPicture(root + QStringLiteral("/images/walker.bmp")).size(), QSize(512, 32));
+
+        QCOMPARE(ws::readObjectKind(root + QStringLiteral("/objects/meadow.bvt")), ws::kindFon);
+        QCOMPARE(ws::readObjectKind(root + QStringLiteral("/objects/walker.bvt")), ws::kindActive);
+        QCOMPARE(testsupport::readFile(root + QStringLiteral("/objects/walker.bvt")).count('\n'), 99);
+        QCOMPARE(tk::loadPicture(root + QStringLiteral("/objects/walker.bmp")).size(), QSize(32, 32));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/walker1.bmp")));
+        QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/meadow.bmp")));
+    }
+
+    void neverReplacesExistingFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("objects")));
+        const QString userGlyph = dir.path() + QStringLiteral("/images/event2.bmp");
+        const QString userObject = dir.path() + QStringLiteral("/objects/meadow.bvt");
+        QVERIFY(testsupport::writeFile(userGlyph, "mine"));
+        QVERIFY(testsupport::writeFile(userObject, "active\r\n"));
+
+        const QStringList first = sample::createSampleWorkspace(dir.path());
+        QVERIFY(!first.contains(userGlyph));
+        QVERIFY(!first.contains(userObject));
+        QCOMPARE(testsupport::readFile(userGlyph), QByteArray("mine"));
+        QCOMPARE(testsupport::readFile(userObject), QByteArray("active\r\n"));
+        QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/objects/meadow.bmp")));
+
+        QCOMPARE(sample::createSampleWorkspace(dir.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(SampleTest)
+#include "test_sample.moc"
