@@ -1,6 +1,7 @@
 #include "toolkit/pictures.h"
 
 #include "toolkit/bmpcheck.h"
+#include "toolkit/bmpindexed.h"
 #include "toolkit/canvas.h"
 #include "toolkit/errors.h"
 
@@ -50,6 +51,10 @@ QImage loadPicture(const QString &path)
         const QString problem = bmpProblem(bytes);
         if (!problem.isEmpty())
             throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
+        // Palette pictures are decoded here, so that pixels their data leaves unset and
+        // palettes cut short by the pixel data come out the same on every reading.
+        if (const std::optional<QImage> indexed = decodeIndexedBmp(bytes, path))
+            return toSurfaceFormat(*indexed);
     }
     QBuffer buffer;
     buffer.setData(bytes);

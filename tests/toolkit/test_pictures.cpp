@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -56,6 +57,92 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+void appendLe16(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value & 0xff)).append(char(value >> 8));
+}
+
+void appendLe32(QByteArray &bytes, quint32 value)
+{
+    appendLe16(bytes, quint16(value & 0xffff));
+    appendLe16(bytes, quint16(value >> 16));
+}
+
+// A BMP with a 40-byte header, the given palette (no unused room) and pixel data as given.
+QByteArray indexedBmp(QSize size, int bitCount, quint32 compression, const QList<QRgb> &palette,
+                      const QByteArray &data)
+{
+    const quint32 dataOffset = 14 + 40 + 4 * quint32(palette.size());
+    QByteArray bytes("BM");
+    appendLe32(bytes, dataOffset + quint32(data.size()));
+    appendLe32(bytes, 0);
+    appendLe32(bytes, dataOffset);
+    appendLe32(bytes, 40);
+    appendLe32(bytes, quint32(size.width()));
+    appendLe32(bytes, quint32(size.height()));
+    appendLe16(bytes, 1);
+    appendLe16(bytes, quint16(bitCount));
+    appendLe32(bytes, compression);
+    appendLe32(bytes, quint32(data.size()));
+    appendLe32(bytes, 2835);
+    appendLe32(bytes, 2835);
+    appendLe32(bytes, quint32(palette.size()));
+    appendLe32(bytes, 0);
+    for (const QRgb colour : palette) {
+        bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+        bytes.append('\0');
+    }
+    return bytes + data;
+}
+
+// Colour 0 is a green that no run below writes, so pixels the data skips stand out.
+const QList<QRgb> fixturePalette = {qRgb(10, 200, 30), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+
+// The picture whose rows (top row first) hold the given palette indices, one hex digit a pixel.
+QImage fromIndexRows(const QStringList &rows)
+{
+    QImage picture(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, fixturePalette[rows[y].mid(x, 1).toInt(nullptr, 16)]);
+    return picture;
+}
+
+quint32 le32At(const QByteArray &bytes, qsizetype at)
+{
+    return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8 | quint8(bytes[at + 2]) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+}
+
+void setLe32At(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+// Palette colour 0 of a file with a 40-byte or longer header, read from its bytes.
+QRgb firstPaletteColour(const QByteArray &bytes)
+{
+    const qsizetype at = 14 + le32At(bytes, 14);
+    return qRgb(quint8(bytes[at + 2]), quint8(bytes[at + 1]), quint8(bytes[at]));
+}
+
+// Reads a picture while glibc fills fresh and freed heap blocks with a pattern derived from
+// `fill`, so pixels taken from memory the decoder never wrote differ between two readings.
+QImage loadWithHeapFill(const QString &path, int fill)
+{
+    mallopt(M_PERTURB, fill);
+    struct Restore {
+        ~Restore() { mallopt(M_PERTURB, 0); }
+    } restore;
+    return tk::loadPicture(path);
+}
+
+QString writeTemp(const testsupport::TempWorkspace &workspace, const QByteArray &bytes)
+{
+    const QString path = workspace.file(QStringLiteral("fixture.bmp"));
+    return testsupport::writeFile(path, bytes) ? path : QString();
+}
+
 // Makes writes past `bytes` fail (EFBIG) while it lives, as a full disk does.
 class FileSizeLimit {
 public:
@@ -92,6 +179,18 @@ private slots:
     void badSuiteFilesAreRefused();
     void questionableSuiteFilesDecodeOrFailCleanly_data();
     void questionableSuiteFilesDecodeOrFailCleanly();
+    void readingTwiceGivesTheSamePixels_data();
+    void readingTwiceGivesTheSamePixels();
+    void skippedPixelsShowPaletteColourZero_data();
+    void skippedPixelsShowPaletteColourZero();
+    void runLengthData_data();
+    void runLengthData();
+    void malformedIndexedDataIsRefused_data();
+    void malformedIndexedDataIsRefused();
+    void shortPixelRowsAreRefused_data();
+    void shortPixelRowsAreRefused();
+    void invalidColourMasksAreRefused_data();
+    void invalidColourMasksAreRefused();
     void damagedFilesFailCleanly_data();
     void damagedFilesFailCleanly();
     void loadErrors_data();
@@ -141,6 +240,10 @@ void TestPictures::encodingsOfOnePictureAgree_data()
     for (const char *name : {"pal8-0", "pal8os2", "pal8rle", "pal8topdown", "pal8v4", "pal8v5"})
         QTest::newRow(name) << QStringLiteral("g/%1.bmp").arg(QLatin1String(name)) << pal8 << 0;
     QTest::newRow("pal4rle") << QStringLiteral("g/pal4rle.bmp") << QStringLiteral("g/pal4.bmp") << 0;
+    // Older headers whose palette is shorter than the bit count allows, the pixel data following
+    // right behind it.
+    QTest::newRow("pal8os2sp") << QStringLiteral("q/pal8os2sp.bmp") << pal8 << 0;
+    QTest::newRow("pal8os2-hs") << QStringLiteral("q/pal8os2-hs.bmp") << pal8 << 0;
     QTest::newRow("pal1wb") << QStringLiteral("g/pal1wb.bmp") << QStringLiteral("g/pal1.bmp") << 0;
     for (const char *name : {"rgb24pal", "rgb32", "rgb32bf", "rgb32bfdef"})
         QTest::newRow(name) << QStringLiteral("g/%1.bmp").arg(QLatin1String(name)) << rgb24 << 0;
@@ -222,6 +325,203 @@ void TestPictures::questionableSuiteFilesDecodeOrFailCleanly()
     } catch (const tk::Error &error) {
         QVERIFY2(error.message().contains(file), qPrintable(error.message()));
     }
+}
+
+// Every file that decodes gives the same pixels however the heap was filled before.
+void TestPictures::readingTwiceGivesTheSamePixels_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &folder : {QStringLiteral("g"), QStringLiteral("q")})
+        for (const QString &name : suiteFiles(folder))
+            QTest::newRow(qPrintable(folder + QLatin1Char('/') + name)) << suite(folder + QLatin1Char('/') + name);
+}
+
+void TestPictures::readingTwiceGivesTheSamePixels()
+{
+    QFETCH(QString, file);
+    QImage first;
+    try {
+        first = loadWithHeapFill(file, 0x11);
+    } catch (const tk::Error &error) {
+        QCOMPARE(loadError(file), error.message());
+        return;
+    }
+    QCOMPARE(loadWithHeapFill(file, 0xa6), first);
+    QCOMPARE(tk::loadPicture(file), first);
+}
+
+// The suite's run-length files that skip pixels (with deltas, ends of line or an early end of
+// the picture) hold the pixels of their uncompressed twin wherever they set any; every other
+// pixel shows palette colour 0, which the twin does not use.
+void TestPictures::skippedPixelsShowPaletteColourZero_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("pal8rletrns") << QStringLiteral("q/pal8rletrns.bmp") << QStringLiteral("g/pal8.bmp");
+    QTest::newRow("pal8rlecut") << QStringLiteral("q/pal8rlecut.bmp") << QStringLiteral("g/pal8.bmp");
+    QTest::newRow("pal4rletrns") << QStringLiteral("q/pal4rletrns.bmp") << QStringLiteral("g/pal4.bmp");
+    QTest::newRow("pal4rlecut") << QStringLiteral("q/pal4rlecut.bmp") << QStringLiteral("g/pal4.bmp");
+}
+
+void TestPictures::skippedPixelsShowPaletteColourZero()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, twin);
+    const QRgb colourZero = firstPaletteColour(testsupport::readFile(suite(file)));
+    const QImage picture = loadWithHeapFill(suite(file), 0x3c);
+    const QImage expected = tk::loadPicture(suite(twin));
+    QCOMPARE(picture.size(), expected.size());
+    int skipped = 0, set = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY(expected.pixel(x, y) != colourZero);
+            if (picture.pixel(x, y) == colourZero)
+                ++skipped;
+            else if (picture.pixel(x, y) == expected.pixel(x, y))
+                ++set;
+            else
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3").arg(x).arg(y).arg(picture.pixel(x, y), 8, 16)));
+        }
+    QVERIFY(skipped > 0);
+    QVERIFY(set > 0);
+}
+
+// Small run-length pictures with the fixture palette; rows of palette indices are listed top row
+// first, while the data stores the bottom row first.
+void TestPictures::runLengthData_data()
+{
+    QTest::addColumn<int>("bitCount");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("8-bit runs and ends of line")
+        << 8 << QByteArray::fromHex("0401 0000 02020203 0000 0403 0001") << QStringLiteral("3333 2233 1111");
+    QTest::newRow("8-bit absolute runs with and without a padding byte")
+        << 8 << QByteArray::fromHex("0003 010203 00 0102 0000 0004 03020100 0000 0401 0001")
+        << QStringLiteral("1111 3210 1232");
+    QTest::newRow("delta skips pixels")
+        << 8 << QByteArray::fromHex("0101 0002 0201 0102 0001") << QStringLiteral("0000 0002 1000");
+    QTest::newRow("delta to the end of the row")
+        << 8 << QByteArray::fromHex("0002 0400 0000 0101 0001") << QStringLiteral("0000 1000 0000");
+    QTest::newRow("rows and picture ended early")
+        << 8 << QByteArray::fromHex("0201 0000 0402 0000 0001") << QStringLiteral("0000 2222 1100");
+    QTest::newRow("end of picture right away") << 8 << QByteArray::fromHex("0001") << QStringLiteral("0000 0000 0000");
+    QTest::newRow("4-bit runs alternate the high and low nibble")
+        << 4 << QByteArray::fromHex("0312 0000 0431 0001") << QStringLiteral("0000 3131 1210");
+    QTest::newRow("4-bit run of one pixel ignores the low nibble")
+        << 4 << QByteArray::fromHex("01 1f 0001") << QStringLiteral("0000 0000 1000");
+    QTest::newRow("4-bit absolute runs of odd length, padded to a word")
+        << 4 << QByteArray::fromHex("0003 1238 0312 0000 0005 32112f 00 0130 0001")
+        << QStringLiteral("000000 321123 123121");
+}
+
+void TestPictures::runLengthData()
+{
+    QFETCH(int, bitCount);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, rows);
+    const QStringList indexRows = rows.split(QLatin1Char(' '));
+    testsupport::TempWorkspace workspace;
+    const QSize size(int(indexRows.first().size()), int(indexRows.size()));
+    const QString path = writeTemp(workspace, indexedBmp(size, bitCount, bitCount == 8 ? 1 : 2, fixturePalette, data));
+    QCOMPARE(loadWithHeapFill(path, 0x77), fromIndexRows(indexRows));
+}
+
+void TestPictures::malformedIndexedDataIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    const auto rle = [](int bitCount, const char *hex, QSize size = QSize(4, 3)) {
+        return indexedBmp(size, bitCount, bitCount == 8 ? 1 : 2, fixturePalette, QByteArray::fromHex(hex));
+    };
+    const QString outside = QStringLiteral("compressed pixel data runs outside the picture");
+    const QString cut = QStringLiteral("compressed pixel data is cut short");
+    const QString badIndex = QStringLiteral("colour index beyond the palette");
+    QTest::newRow("run past the end of its row") << rle(8, "0501 0001") << outside;
+    QTest::newRow("run after a full row") << rle(8, "0401 0101 0001") << outside;
+    QTest::newRow("absolute run past the end of its row") << rle(8, "0005 0101010101 00 0001") << outside;
+    QTest::newRow("delta past the end of the row") << rle(8, "0002 0500 0001") << outside;
+    QTest::newRow("delta past the top") << rle(8, "0002 0004 0001") << outside;
+    QTest::newRow("run above the top row") << rle(8, "0000 0000 0000 0101 0001") << outside;
+    QTest::newRow("4-bit run past the end of its row") << rle(4, "0511 0001") << outside;
+    QTest::newRow("8-bit index beyond the palette") << rle(8, "0104 0001") << badIndex;
+    QTest::newRow("8-bit absolute index beyond the palette") << rle(8, "0003 0102ff 00 0001") << badIndex;
+    QTest::newRow("4-bit low nibble beyond the palette") << rle(4, "0214 0001") << badIndex;
+    QTest::newRow("4-bit absolute nibble beyond the palette") << rle(4, "0003 1280 0001") << badIndex;
+    QTest::newRow("no end mark") << rle(8, "0401") << cut;
+    QTest::newRow("end of line as the last word") << rle(8, "0401 0000") << cut;
+    QTest::newRow("absolute run cut short") << rle(8, "0004 0102") << cut;
+    QTest::newRow("padding byte missing") << rle(8, "0003 010203") << cut;
+    QTest::newRow("delta cut short") << rle(8, "0002 01") << cut;
+    QTest::newRow("no palette") << indexedBmp(QSize(4, 3), 8, 1, {}, QByteArray::fromHex("0001"))
+                                << QStringLiteral("the picture has no palette");
+    QTest::newRow("uncompressed index beyond the palette")
+        << indexedBmp(QSize(2, 1), 8, 0, fixturePalette, QByteArray::fromHex("01040000")) << badIndex;
+    QTest::newRow("4-bit compression on an 8-bit picture") << indexedBmp(QSize(4, 3), 8, 2, fixturePalette, QByteArray::fromHex("0001"))
+                                                           << QStringLiteral("unsupported compression 2 for 8-bit pictures");
+    // A few bytes that would unpack into gigabytes of skipped pixels.
+    QTest::newRow("huge picture of skipped pixels") << rle(8, "0001", QSize(60000, 60000))
+                                                    << QStringLiteral("the picture is too large to decode");
+}
+
+void TestPictures::malformedIndexedDataIsRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    testsupport::TempWorkspace workspace;
+    const QString path = writeTemp(workspace, file);
+    QCOMPARE(loadError(path), QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reason));
+}
+
+// Uncompressed rows that end beyond the file are refused even when the size fields of the file
+// agree with its length.
+void TestPictures::shortPixelRowsAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *name : {"rgb24", "rgb32", "rgb16-565", "rgb32bf", "pal8", "pal4", "pal1", "pal8os2"})
+        QTest::newRow(name) << suite(QStringLiteral("g/%1.bmp").arg(QLatin1String(name)));
+}
+
+void TestPictures::shortPixelRowsAreRefused()
+{
+    QFETCH(QString, file);
+    QByteArray bytes = testsupport::readFile(file);
+    bytes.chop(3);
+    setLe32At(bytes, 2, quint32(bytes.size()));
+    if (le32At(bytes, 14) >= 40)
+        setLe32At(bytes, 34, 0);
+    testsupport::TempWorkspace workspace;
+    const QString path = writeTemp(workspace, bytes);
+    QCOMPARE(loadError(path), QStringLiteral("Cannot decode picture \"%1\": the pixel data lies outside the file").arg(path));
+}
+
+void TestPictures::invalidColourMasksAreRefused_data()
+{
+    QTest::addColumn<QList<quint32>>("masks");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("5-6-5") << QList<quint32>{0xf800, 0x07e0, 0x001f} << true;
+    QTest::newRow("single bits") << QList<quint32>{0x4, 0x2, 0x1} << true;
+    QTest::newRow("empty red mask") << QList<quint32>{0, 0x07e0, 0x001f} << false;
+    QTest::newRow("empty blue mask") << QList<quint32>{0xf800, 0x07e0, 0} << false;
+    QTest::newRow("split mask") << QList<quint32>{0xf000 | 0x0400, 0x03e0, 0x001f} << false;
+    QTest::newRow("overlapping masks") << QList<quint32>{0xf800, 0x0fe0, 0x001f} << false;
+    QTest::newRow("mask beyond the pixel") << QList<quint32>{0x1f0000, 0x07e0, 0x001f} << false;
+    QTest::newRow("top bit") << QList<quint32>{0x80000000, 0x07e0, 0x001f} << false;
+    QTest::newRow("all bits") << QList<quint32>{0xffffffff, 0, 0} << false;
+}
+
+void TestPictures::invalidColourMasksAreRefused()
+{
+    QFETCH(QList<quint32>, masks);
+    QFETCH(bool, valid);
+    QByteArray bytes = testsupport::readFile(suite(QStringLiteral("g/rgb16-565.bmp")));
+    for (int i = 0; i < 3; ++i)
+        setLe32At(bytes, 54 + 4 * i, masks[i]);
+    testsupport::TempWorkspace workspace;
+    const QString path = writeTemp(workspace, bytes);
+    if (valid)
+        QCOMPARE(loadError(path), QString());
+    else
+        QCOMPARE(loadError(path), QStringLiteral("Cannot decode picture \"%1\": invalid colour masks").arg(path));
 }
 
 void TestPictures::damagedFilesFailCleanly_data()
