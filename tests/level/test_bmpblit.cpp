@@ -122,33 +122,22 @@ private slots:
     void matchesTheGeneralReader_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("pixelsDefined");
-        // Questionable files whose skipped run-length pixels or missing palette entries the
-        // general reader leaves undefined: two readings of them need not agree, so only their
-        // outcome and size can be compared.
-        const QStringList undefinedPixels = {QStringLiteral("pal4rlecut.bmp"), QStringLiteral("pal4rletrns.bmp"),
-                                             QStringLiteral("pal8rlecut.bmp"), QStringLiteral("pal8rletrns.bmp"),
-                                             QStringLiteral("pal8os2sp.bmp")};
         for (const QString &folder : {QStringLiteral("g"), QStringLiteral("q")}) {
             const QDir dir(suiteDir + QLatin1Char('/') + folder);
             const QStringList files = dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
             QVERIFY2(!files.isEmpty(), qPrintable(dir.path()));
             for (const QString &file : files)
-                QTest::newRow(qPrintable(folder + QLatin1Char('/') + file))
-                    << dir.filePath(file) << !(folder == QLatin1String("q") && undefinedPixels.contains(file));
+                QTest::newRow(qPrintable(folder + QLatin1Char('/') + file)) << dir.filePath(file);
         }
     }
     void matchesTheGeneralReader()
     {
         QFETCH(QString, path);
-        QFETCH(bool, pixelsDefined);
         for (const QPoint at : positions) {
             const Drawn expected = drawnByGeneralReader(path, at);
             const Drawn actual = drawnFast(path, at);
             QCOMPARE(actual.failed, expected.failed);
             QCOMPARE(actual.size, expected.size);
-            if (!pixelsDefined)
-                continue;
             QVERIFY2(actual.surface == expected.surface,
                      qPrintable(QStringLiteral("pixels differ at %1, %2").arg(at.x()).arg(at.y())));
         }
