@@ -132,8 +132,8 @@ void BM_RenderFieldFloor(benchmark::State &state)
     QImage picture(fieldSide, fieldSide, QImage::Format_RGB32);
     for (auto _ : state) {
         picture.fill(bg::fieldColor);
-        for (int c = 0; c < field.cells; ++c)
-            for (int r = 0; r < field.cells; ++r) {
+        for (int r = 0; r < field.cells; ++r)
+            for (int c = 0; c < field.cells; ++c) {
                 const QRect from = bg::fragmentRect(s, s.mapGrid[c][r]);
                 const int x0 = c * fragmentSide, y0 = r * fragmentSide;
                 const int width = std::min(fragmentSide, fieldSide - x0);

@@ -32,6 +32,20 @@ void mapAxis(QVarLengthArray<int, 512> &map, int dstFirst, int dstLast, int dstS
     }
 }
 
+// Copies the pixels of `target` (inside the surface) from `source`, whose pixel `origin` lands on
+// the surface's (0, 0); the source must cover the whole target.
+void copyOpaque(QImage &surface, const QRect &target, const QImage &source, QPoint origin)
+{
+    uchar *bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
+    for (int ty = target.top(); ty <= target.bottom(); ++ty) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(ty + origin.y())) + target.left() + origin.x();
+        auto *to = reinterpret_cast<QRgb *>(bits + ty * stride) + target.left();
+        for (int i = 0; i < target.width(); ++i)
+            to[i] = from[i] | 0xff000000;
+    }
+}
+
 } // namespace
 
 Canvas::Canvas(QImage &surface)
@@ -139,14 +153,8 @@ void Canvas::Draw(int x, int y, const QImage &picture)
 {
     const QImage source = asRgb32(picture);
     const QRect target = QRect(x, y, source.width(), source.height()).intersected(m_surface->rect());
-    if (target.isEmpty())
-        return;
-    for (int ty = target.top(); ty <= target.bottom(); ++ty) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(ty - y)) + (target.left() - x);
-        auto *to = reinterpret_cast<QRgb *>(m_surface->scanLine(ty)) + target.left();
-        for (int i = 0; i < target.width(); ++i)
-            to[i] = from[i] | 0xff000000;
-    }
+    if (!target.isEmpty())
+        copyOpaque(*m_surface, target, source, QPoint(-x, -y));
 }
 
 void Canvas::StretchDraw(const QRect &dst, const QImage &picture, const QRect &src)
@@ -157,6 +165,11 @@ void Canvas::StretchDraw(const QRect &dst, const QImage &picture, const QRect &s
     if (visible.isEmpty())
         return;
     const QImage source = asRgb32(picture);
+    // Same size and wholly inside the picture: a plain copy, the common case of tile drawing.
+    if (dst.size() == src.size() && source.rect().contains(src)) {
+        copyOpaque(*m_surface, visible, source, src.topLeft() - dst.topLeft());
+        return;
+    }
 
     QVarLengthArray<int, 512> columns;
     mapAxis(columns, visible.left() - dst.left(), visible.right() + 1 - dst.left(), dst.width(),

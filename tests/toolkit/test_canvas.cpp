@@ -391,6 +391,12 @@ void TestCanvas::stretchDraw_data()
         << tk::makeRect(0, 0, 4, 4) << tk::makeRect(0, 1, 3, 1) << Grid(4, QList<int>(4, -2));
     QTest::newRow("empty destination draws nothing")
         << tk::makeRect(2, 2, 2, 4) << tk::makeRect(0, 0, 4, 3) << Grid(4, QList<int>(4, -2));
+    QTest::newRow("same size, clipped by the surface")
+        << tk::makeRect(-1, 1, 3, 4) << tk::makeRect(0, 0, 4, 3)
+        << Grid{{-2, -2, -2, -2}, {1, 2, 3, -2}, {17, 18, 19, -2}, {33, 34, 35, -2}};
+    QTest::newRow("same size, partly past the picture")
+        << tk::makeRect(0, 0, 2, 2) << tk::makeRect(3, 2, 5, 4)
+        << Grid{{35, -1, -2, -2}, {-1, -1, -2, -2}, {-2, -2, -2, -2}, {-2, -2, -2, -2}};
     QTest::newRow("stretch across a negative destination")
         << tk::makeRect(-2, -2, 2, 2) << tk::makeRect(0, 0, 2, 2)
         << Grid{{17, 17, -2, -2}, {17, 17, -2, -2}, {-2, -2, -2, -2}, {-2, -2, -2, -2}};
