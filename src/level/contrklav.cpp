@@ -39,22 +39,22 @@ TfmsbContrKlav::TfmsbContrKlav(QWidget *parent)
     Label5 = label(GroupBox1, "Label5", 8, 112, 25, 13, QStringLiteral("Вниз"));
 
     using Self = TfmsbContrKlav;
-    struct EditSpec {
+    struct KeyEdit {
         QLineEdit *Self::*member;
         const char *name;
         int top;
         void (Self::*handler)();
     };
-    const EditSpec edits[] = {
+    const KeyEdit edits[] = {
         {&Self::Edit1, "Edit1", 40, &Self::Edit1Click},
         {&Self::Edit2, "Edit2", 64, &Self::Edit2Click},
         {&Self::Edit3, "Edit3", 88, &Self::Edit3Click},
         {&Self::Edit4, "Edit4", 112, &Self::Edit4Click},
     };
-    for (const EditSpec &spec : edits) {
-        auto *edit = tk::place(new level::ClickEdit(GroupBox1), spec.name, 64, spec.top, 41, 21);
-        this->*spec.member = edit;
-        tk::connectGuarded0(edit, &level::ClickEdit::clicked, this, spec.handler);
+    for (const KeyEdit &key : edits) {
+        auto *edit = tk::place(new level::ClickEdit(GroupBox1), key.name, 64, key.top, 41, 21);
+        this->*key.member = edit;
+        tk::connectGuarded0(edit, &level::ClickEdit::clicked, this, key.handler);
     }
 
     SpeedButton1 = tk::place(new tk::SpeedButton(this), "SpeedButton1", 40, 384, 81, 17);
