@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -343,16 +344,51 @@ private slots:
         QVERIFY(QFile::remove(chosen));
     }
 
-    void loadedSampleObjectsReachThePalette()
+    // Both sample objects loaded with "загрузить", the active one picked, dropped and dragged on
+    // the level canvas, and its pop-up leading to the movement-type chooser.
+    void loadedObjectsArePlacedOnTheLevel()
     {
         ErrorRecorder errors;
         TMainform *form = openMainWindow();
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
         for (const char *name : {"meadow", "walker"}) {
             testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/%1.bvt").arg(QLatin1String(name))));
             QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
         }
-        QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(form->FrLevelEditor1->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+        TFrLevelEditor *level = form->FrLevelEditor1;
+        QCOMPARE(level->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+
+        // A pointer as a person moves it, in main-window coordinates.
+        QWindow *window = form->windowHandle();
+        auto at = [form](QWidget *widget, int x, int y) { return widget->mapTo(form, QPoint(x, y)); };
+        tk::PictureBox *canvas = level->ImPositionObjects;
+
+        QTest::mouseMove(window, at(level->pnObjectsList, 41, 60)); // bare panel, within entry 2's margin
+        QTest::mouseMove(window, at(level->thumbnail(2), 10, 10));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(level->thumbnail(2), 10, 10));
+        QTest::mouseMove(window, at(canvas, 300, 200));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(canvas, 300, 200));
+        const QImage walker = tk::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
+        QCOMPARE(canvas->picture().copy(300, 200, 32, 32), walker);
+
+        QTest::mousePress(window, Qt::LeftButton, {}, at(canvas, 310, 210));
+        QTest::mouseMove(window, at(canvas, 360, 240));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(canvas, 360, 240));
+        QCOMPARE(canvas->picture().copy(350, 230, 32, 32), walker);
+        QCOMPARE(canvas->picture().pixel(300, 200), qRgb(0, 0, 0));
+
+        bool chooserOpened = false;
+        QTest::mousePress(window, Qt::RightButton, {}, at(canvas, 360, 240));
+        QTest::mouseRelease(window, Qt::RightButton, {}, at(canvas, 360, 240));
+        QTRY_VERIFY(level->PopupMenu1->isVisible());
+        whenModal([&](QWidget *dialog) {
+            chooserOpened = qobject_cast<TfmMovementType *>(dialog) != nullptr;
+            dialog->close();
+        });
+        level->N1->trigger();
+        level->PopupMenu1->close();
+        QVERIFY(chooserOpened);
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     }
 
     // From "создать объект" through the background editor to the level editor's palette.
