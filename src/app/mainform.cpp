@@ -100,8 +100,8 @@ void TMainform::buildFrames()
     FrEventsEditor1->setObjectName(QStringLiteral("FrEventsEditor1"));
     FrEventsEditor1->setGeometry(0, 32, 889, 465);
 
-    connect(FrScriptEditor1, &TFrScriptEditor::levelEditorRequested, this, &TMainform::SpeedButton2Click);
-    connect(FrScriptEditor1, &TFrScriptEditor::eventsEditorRequested, this, &TMainform::SpeedButton3Click);
+    tk::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::levelEditorRequested, this, &TMainform::SpeedButton2Click);
+    tk::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::eventsEditorRequested, this, &TMainform::SpeedButton3Click);
 }
 
 void TMainform::FormCreate()
