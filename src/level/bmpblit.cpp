@@ -1,16 +1,11 @@
 #include "level/bmpblit.h"
 
+#include "toolkit/bmprows.h"
 #include "toolkit/canvas.h"
 #include "toolkit/pictures.h"
 
 #include <QFile>
-#include <QtEndian>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -47,14 +42,13 @@ struct BmpLayout {
 // go. Larger pictures read the rows they need in a second read.
 constexpr qint64 firstReadSize = 64 * 1024;
 
-// A read buffer kept between calls, so a redraw of many pictures allocates once. Four bytes of
-// slack let the 24-bit conversion read each pixel as one 32-bit word.
+// A read buffer kept between calls, so a redraw of many pictures allocates once.
 uchar *readBuffer(qint64 size)
 {
     static std::unique_ptr<uchar[]> buffer;
     static qint64 capacity = 0;
-    if (size + 4 > capacity) {
-        capacity = size + 4;
+    if (size > capacity) {
+        capacity = size;
         buffer.reset(new uchar[size_t(capacity)]);
     }
     return buffer.get();
@@ -97,51 +91,6 @@ bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout 
 
     const qint64 available = fileSize - layout.dataOffset;
     return available >= 0 && layout.height <= available / layout.stride;
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// Four pixels per step: one 16-byte load holds them in its first 12 bytes, a byte shuffle
-// spreads them to B G R 0 words and the alpha byte is set. Returns how many pixels it did; it
-// stops while a fifth pixel remains, so the load never reaches beyond the next pixel's first
-// byte (at worst into the read buffer's slack).
-__attribute__((target("ssse3"))) int convertRow24Ssse3(const uchar *src, QRgb *dst, int count)
-{
-    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
-    int i = 0;
-    for (; i + 5 <= count; i += 4, src += 12) {
-        const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_or_si128(_mm_shuffle_epi8(bgr, spread), alpha));
-    }
-    return i;
-}
-
-const bool haveSsse3 = __builtin_cpu_supports("ssse3");
-#endif
-
-// Each pixel read as one little-endian word whose top byte (the next pixel's) is replaced by
-// the alpha byte.
-void convertRow24(const uchar *src, QRgb *dst, int count)
-{
-    int i = 0;
-#if defined(__x86_64__) || defined(__i386__)
-    if (haveSsse3)
-        i = convertRow24Ssse3(src, dst, count);
-#endif
-    for (; i < count; ++i) {
-        quint32 bgrx;
-        std::memcpy(&bgrx, src + 3 * i, 4);
-        dst[i] = qFromLittleEndian(bgrx) | 0xff000000u;
-    }
-}
-
-void convertRow32(const uchar *src, QRgb *dst, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        quint32 bgrx;
-        std::memcpy(&bgrx, src + 4 * i, 4);
-        dst[i] = qFromLittleEndian(bgrx) | 0xff000000u;
-    }
 }
 
 // Draws a BMP the fast path reads; false when the file is not one (or could not be read as
@@ -187,9 +136,9 @@ bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
         const uchar *src = run + stored * layout.stride + firstColumn * layout.bytesPerPixel;
         QRgb *dst = reinterpret_cast<QRgb *>(surface.scanLine(int(y))) + left;
         if (layout.bytesPerPixel == 3)
-            convertRow24(src, dst, count);
+            tk::bmp::bgr24ToRgb32(src, dst, count);
         else
-            convertRow32(src, dst, count);
+            tk::bmp::bgrx32ToRgb32(src, dst, count);
     }
     return true;
 }
