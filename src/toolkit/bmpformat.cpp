@@ -1,5 +1,9 @@
 #include "toolkit/bmpformat.h"
 
+#include <QImageReader>
+
+#include <limits>
+
 namespace tk::bmp {
 
 QString readHeader(const Reader &in, Header &h)
@@ -70,6 +74,17 @@ qint64 paletteSize(const Reader &in, const Header &h)
     const qint64 wanted = h.colorsUsed != 0 ? qint64(h.colorsUsed) : qint64(1) << h.bitCount;
     const qint64 room = (qMin(h.dataOffset, in.size()) - paletteOffset(h)) / h.paletteEntrySize;
     return qBound<qint64>(0, room, wanted);
+}
+
+bool fitsAllocationLimit(const Header &h)
+{
+    if (h.width > std::numeric_limits<int>::max() || h.height > std::numeric_limits<int>::max())
+        return false;
+    const qint64 limitMegabytes = QImageReader::allocationLimit();
+    if (limitMegabytes <= 0)
+        return true;
+    const qint64 pixels = limitMegabytes * 1024 * 1024 / 4;
+    return h.width <= pixels / h.height;
 }
 
 } // namespace tk::bmp

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtEndian>
 
-// The layout of BMP files, shared by the structural check and the indexed-picture decoder.
+// The layout of BMP files, shared by the structural check and the decoders.
 namespace tk::bmp {
 
 constexpr qint64 fileHeaderSize = 14;
@@ -59,5 +59,9 @@ bool rowsInside(const Reader &in, const Header &h, qint64 stride);
 // the headers and the pixel data, which older files let follow a shortened palette directly.
 qint64 paletteOffset(const Header &h);
 qint64 paletteSize(const Reader &in, const Header &h);
+
+// Whether a decoded picture of `h`'s size, 32 bits per pixel, stays within the limit the
+// general reader keeps for its own pictures. The size must be positive.
+bool fitsAllocationLimit(const Header &h);
 
 } // namespace tk::bmp

@@ -2,10 +2,6 @@
 
 #include "toolkit/errors.h"
 
-#include <QImageReader>
-
-#include <limits>
-
 namespace tk::bmp {
 
 namespace {
@@ -122,19 +118,6 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
         }
     }
     return cutShort;
-}
-
-// The decoded picture ends up with 32 bits per pixel; it must stay within the limit the
-// general reader keeps for its own pictures.
-bool fitsAllocationLimit(const Header &h)
-{
-    if (h.width > std::numeric_limits<int>::max() || h.height > std::numeric_limits<int>::max())
-        return false;
-    const qint64 limitMegabytes = QImageReader::allocationLimit();
-    if (limitMegabytes <= 0)
-        return true;
-    const qint64 pixels = limitMegabytes * 1024 * 1024 / 4;
-    return h.width <= pixels / h.height;
 }
 
 } // namespace

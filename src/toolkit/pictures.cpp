@@ -2,6 +2,8 @@
 
 #include "toolkit/bmpcheck.h"
 #include "toolkit/bmpindexed.h"
+#include "toolkit/bmprgb.h"
+#include "toolkit/bmpwrite.h"
 #include "toolkit/canvas.h"
 #include "toolkit/errors.h"
 
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -42,7 +43,7 @@ QImage loadPicture(const QString &path)
                         .arg(path, extension));
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throwFileError(QStringLiteral("open"), path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -55,6 +56,10 @@ QImage loadPicture(const QString &path)
         // palettes cut short by the pixel data come out the same on every reading.
         if (const std::optional<QImage> indexed = decodeIndexedBmp(bytes, path))
             return toSurfaceFormat(*indexed);
+        // Plain 24 and 32-bit pictures, the ones this program writes among them, go straight
+        // from the file's bytes into an opaque picture.
+        if (std::optional<QImage> rgb = decodeRgbBmp(bytes))
+            return *std::move(rgb);
     }
     QBuffer buffer;
     buffer.setData(bytes);
@@ -71,14 +76,17 @@ void saveBmp(const QImage &picture, const QString &path)
 {
     if (picture.isNull())
         throw Error(QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
+    // Pictures of other formats are converted; RGB32 ones are used as they are.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    if (!bmp::fitsBmpFile(rgb))
+        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is too large for a BMP file").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throwFileError(QStringLiteral("create"), path, file.errorString());
-    // 32-bit pictures are written with 24 bits per pixel.
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+    if (!bmp::writeBmp24(rgb, file)) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        throwFileError(QStringLiteral("write"), path, writer.errorString());
+        throwFileError(QStringLiteral("write"), path, reason);
     }
     if (!file.commit())
         throwFileError(QStringLiteral("write"), path, file.errorString());

@@ -1,3 +1,6 @@
+#include "toolkit/bmpcheck.h"
+#include "toolkit/bmprgb.h"
+#include "toolkit/bmprows.h"
 #include "toolkit/errors.h"
 #include "toolkit/pictures.h"
 
@@ -6,12 +9,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTest>
 
 #include <csignal>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,88 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+
+// How a hand-made true-colour BMP stores its pixels.
+struct TrueColourLayout {
+    int bitCount = 24;
+    bool topDown = false;
+    quint32 headerSize = 40;
+    quint32 compression = 0; // 3: bit fields; with a 40-byte header the standard masks follow it
+    int gap = 0;             // unused bytes between the headers and the pixel data
+};
+
+// `picture` stored uncompressed, built byte by byte so that the test depends on no writer. Bytes
+// a reader must ignore hold junk: the row padding, the fourth byte of 32-bit pixels and, in
+// longer headers, the colour masks and the rest.
+QByteArray trueColourBmp(const QImage &picture, const TrueColourLayout &layout)
+{
+    const int w = picture.width(), h = picture.height();
+    const int stride = (w * layout.bitCount + 31) / 32 * 4;
+    const bool masksFollow = layout.compression == 3 && layout.headerSize == 40;
+    const quint32 dataOffset = 14 + layout.headerSize + (masksFollow ? 12 : 0) + quint32(layout.gap);
+    QByteArray bytes("BM");
+    appendLe32(bytes, dataOffset + quint32(stride * h));
+    appendLe32(bytes, 0);
+    appendLe32(bytes, dataOffset);
+    appendLe32(bytes, layout.headerSize);
+    appendLe32(bytes, quint32(w));
+    appendLe32(bytes, quint32(layout.topDown ? -h : h));
+    appendLe16(bytes, 1);
+    appendLe16(bytes, quint16(layout.bitCount));
+    appendLe32(bytes, layout.compression);
+    appendLe32(bytes, quint32(stride * h));
+    appendLe32(bytes, 3780);
+    appendLe32(bytes, 1000);
+    appendLe32(bytes, 0);
+    appendLe32(bytes, 0);
+    if (masksFollow)
+        for (const quint32 mask : {0xff0000u, 0xff00u, 0xffu})
+            appendLe32(bytes, mask);
+    for (quint32 i = 40; i < layout.headerSize; ++i)
+        bytes.append(char(0x5a + i));
+    bytes.append(QByteArray(layout.gap, '\x77'));
+    for (int stored = 0; stored < h; ++stored) {
+        const int y = layout.topDown ? stored : h - 1 - stored;
+        QByteArray row;
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            row.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p)));
+            if (layout.bitCount == 32)
+                row.append(char(x * 37 + y * 11 + 1));
+        }
+        bytes.append(row.leftJustified(stride, '\xab'));
+    }
+    return bytes;
+}
+
+// What the general reader makes of a BMP file, for comparison with the fast decoder.
+QImage readByGeneralReader(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Checks that the fast decoder takes the file at `path` and that loading it gives what the general
+// reader makes of it: the same size, format, pixels and resolution.
+void compareFastWithGeneralReader(const QString &path)
+{
+    const QByteArray bytes = testsupport::readFile(path);
+    QVERIFY(tk::bmpProblem(bytes).isEmpty());
+    QVERIFY(tk::decodeRgbBmp(bytes).has_value());
+    const QImage general = readByGeneralReader(bytes);
+    QVERIFY(!general.isNull());
+    QVERIFY(!general.hasAlphaChannel());
+    const QImage loaded = tk::loadPicture(path);
+    QCOMPARE(loaded.format(), QImage::Format_RGB32);
+    QCOMPARE(loaded, general.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(loaded.dotsPerMeterX(), general.dotsPerMeterX());
+    QCOMPARE(loaded.dotsPerMeterY(), general.dotsPerMeterY());
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -198,6 +285,17 @@ private slots:
     void loadsIconAndPng_data();
     void loadsIconAndPng();
     void transparentPartsTurnWhite();
+    void fastDecoderTakesPlainTrueColourFiles_data();
+    void fastDecoderTakesPlainTrueColourFiles();
+    void fastDecoderMatchesGeneralReaderOnSuite_data();
+    void fastDecoderMatchesGeneralReaderOnSuite();
+    void fastDecoderMatchesGeneralReaderOnHandMadeFiles_data();
+    void fastDecoderMatchesGeneralReaderOnHandMadeFiles();
+    void fastDecoderKeepsTheAllocationLimit();
+    void rowConversions_data();
+    void rowConversions();
+    void saveBmpWritesA24BitFile_data();
+    void saveBmpWritesA24BitFile();
     void saveBmpRoundTripsAs24Bit();
     void saveBmpReplacesAnEarlierFile();
     void saveBmpFailureNamesTheFile_data();
@@ -632,6 +730,196 @@ void TestPictures::transparentPartsTurnWhite()
     QCOMPARE(picture.pixel(0, 0), qRgb(10, 20, 30));
     QCOMPARE(picture.pixel(1, 0), qRgb(255, 255, 255));
     QVERIFY(qAbs(qRed(picture.pixel(2, 0)) - 127) <= 1);
+}
+
+// The fast decoder takes the plain 24 and 32-bit files and leaves every file whose pixels need
+// masks, scaling, alpha or decompression to the general reader.
+void TestPictures::fastDecoderTakesPlainTrueColourFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("taken");
+    for (const char *name : {"g/rgb24", "g/rgb24pal", "g/rgb32", "g/rgb32bfdef", "q/rgb24largepal", "q/rgb24prof",
+                             "q/rgb24lprof", "q/rgb32fakealpha"})
+        QTest::newRow(name) << suite(QLatin1String(name) + QLatin1String(".bmp")) << true;
+    for (const char *name : {"g/rgb32bf", "g/rgb16", "g/pal8", "q/rgb24rle24", "q/rgb24jpeg", "q/rgb32-xbgr",
+                             "q/rgb32h52", "q/rgb32-111110", "q/rgba32-1", "q/rgba32abf", "q/rgba32h56"})
+        QTest::newRow(name) << suite(QLatin1String(name) + QLatin1String(".bmp")) << false;
+}
+
+void TestPictures::fastDecoderTakesPlainTrueColourFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    QCOMPARE(tk::decodeRgbBmp(testsupport::readFile(file)).has_value(), taken);
+}
+
+void TestPictures::fastDecoderMatchesGeneralReaderOnSuite_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &folder : {QStringLiteral("g"), QStringLiteral("q")})
+        for (const QString &name : suiteFiles(folder)) {
+            const QString file = suite(folder + QLatin1Char('/') + name);
+            const QByteArray bytes = testsupport::readFile(file);
+            if (tk::bmpProblem(bytes).isEmpty() && tk::decodeRgbBmp(bytes))
+                QTest::newRow(qPrintable(folder + QLatin1Char('/') + name)) << file;
+        }
+}
+
+void TestPictures::fastDecoderMatchesGeneralReaderOnSuite()
+{
+    QFETCH(QString, file);
+    compareFastWithGeneralReader(file);
+}
+
+void TestPictures::fastDecoderMatchesGeneralReaderOnHandMadeFiles_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bitCount");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<quint32>("headerSize");
+    QTest::addColumn<quint32>("compression");
+    QTest::addColumn<int>("gap");
+    // Widths around the four pixels the byte shuffle takes at a time, each with its own padding.
+    for (const int bitCount : {24, 32})
+        for (const bool topDown : {false, true})
+            for (const int width : {1, 2, 3, 4, 5, 6, 7, 9, 10, 17, 31})
+                QTest::addRow("%d-bit %s, width %d", bitCount, topDown ? "top-down" : "bottom-up", width)
+                    << QSize(width, 3) << bitCount << topDown << 40u << 0u << 0;
+    QTest::newRow("24-bit, 108-byte header") << QSize(13, 5) << 24 << false << 108u << 0u << 0;
+    QTest::newRow("24-bit, 124-byte header, top-down") << QSize(13, 5) << 24 << true << 124u << 0u << 0;
+    QTest::newRow("32-bit standard bit fields") << QSize(13, 5) << 32 << false << 40u << 3u << 0;
+    QTest::newRow("32-bit standard bit fields, top-down") << QSize(13, 5) << 32 << true << 40u << 3u << 0;
+    QTest::newRow("24-bit, gap before the pixels") << QSize(11, 4) << 24 << false << 40u << 0u << 7;
+    QTest::newRow("32-bit, gap before the pixels") << QSize(11, 4) << 32 << true << 40u << 0u << 16;
+}
+
+void TestPictures::fastDecoderMatchesGeneralReaderOnHandMadeFiles()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, bitCount);
+    QFETCH(bool, topDown);
+    QFETCH(quint32, headerSize);
+    QFETCH(quint32, compression);
+    QFETCH(int, gap);
+    const QImage picture = testsupport::patternPicture(size.width(), size.height());
+    testsupport::TempWorkspace workspace;
+    const QString path = writeTemp(workspace, trueColourBmp(picture, {bitCount, topDown, headerSize, compression, gap}));
+    compareFastWithGeneralReader(path);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(tk::loadPicture(path), picture);
+}
+
+// A picture beyond the general reader's allocation limit is refused on the fast path too.
+void TestPictures::fastDecoderKeepsTheAllocationLimit()
+{
+    testsupport::TempWorkspace workspace;
+    const QImage picture = testsupport::patternPicture(700, 400); // over 1 MB in 32 bits a pixel
+    const QString path = writeTemp(workspace, trueColourBmp(picture, {}));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QString message = loadError(path);
+    QImageReader::setAllocationLimit(limit);
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot decode picture \"%1\": ").arg(path)), qPrintable(message));
+    QCOMPARE(tk::loadPicture(path), picture);
+}
+
+// The row conversions at lengths around the four pixels a shuffle step takes. Source rows are
+// heap blocks of exactly their size, so a read past them shows under the address sanitizer;
+// writes past the destination show in the guard bytes behind it.
+void TestPictures::rowConversions_data()
+{
+    QTest::addColumn<int>("count");
+    for (const int count : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 63, 64, 65})
+        QTest::addRow("%d pixels", count) << count;
+}
+
+void TestPictures::rowConversions()
+{
+    QFETCH(int, count);
+    const QRgb guard = 0x5a5a5a5au;
+    std::vector<QRgb> pixels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        pixels[size_t(i)] = qRgba(i * 3 + 1, 250 - i, i * 7 + 128, i * 13); // alpha varies too
+
+    std::vector<uchar> packed(size_t(count) * 3 + 4, uchar(0xa5));
+    tk::bmp::rgb32ToBgr24(pixels.data(), packed.data(), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(packed[size_t(3 * i)], uchar(qBlue(pixels[size_t(i)])));
+        QCOMPARE(packed[size_t(3 * i + 1)], uchar(qGreen(pixels[size_t(i)])));
+        QCOMPARE(packed[size_t(3 * i + 2)], uchar(qRed(pixels[size_t(i)])));
+    }
+    for (size_t i = size_t(count) * 3; i < packed.size(); ++i)
+        QCOMPARE(packed[i], uchar(0xa5));
+
+    const std::vector<uchar> bgr(packed.begin(), packed.begin() + 3 * count);
+    std::vector<QRgb> unpacked(size_t(count) + 1, guard);
+    tk::bmp::bgr24ToRgb32(bgr.data(), unpacked.data(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(unpacked[size_t(i)], pixels[size_t(i)] | 0xff000000u);
+    QCOMPARE(unpacked.back(), guard);
+
+    std::vector<uchar> bgrx;
+    for (const QRgb p : pixels)
+        bgrx.insert(bgrx.end(), {uchar(qBlue(p)), uchar(qGreen(p)), uchar(qRed(p)), uchar(qAlpha(p))});
+    std::vector<QRgb> opaque(size_t(count) + 1, guard);
+    tk::bmp::bgrx32ToRgb32(bgrx.data(), opaque.data(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(opaque[size_t(i)], pixels[size_t(i)] | 0xff000000u);
+    QCOMPARE(opaque.back(), guard);
+}
+
+// The written file holds exactly the headers and rows a 24-bit BMP of the picture needs, and
+// both readers give the picture back. The largest size spans several of the writer's blocks.
+void TestPictures::saveBmpWritesA24BitFile_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(5, 4), QSize(6, 1), QSize(13, 7),
+                             QSize(1001, 2), QSize(701, 1300)})
+        QTest::addRow("%d x %d", size.width(), size.height()) << size;
+}
+
+void TestPictures::saveBmpWritesA24BitFile()
+{
+    QFETCH(QSize, size);
+    QImage picture = testsupport::patternPicture(size.width(), size.height());
+    // Distinct pixels everywhere, so that a swapped channel, row or column shows.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x * 7 + y * 3) & 0xff));
+    testsupport::TempWorkspace workspace;
+    const QString path = workspace.file(QStringLiteral("images/qwer.bmp"));
+    tk::saveBmp(picture, path);
+
+    const QByteArray bytes = testsupport::readFile(path);
+    const int stride = (size.width() * 3 + 3) / 4 * 4;
+    const quint32 imageSize = quint32(stride * size.height());
+    QCOMPARE(bytes.size(), qsizetype(54 + imageSize));
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(le32At(bytes, 2), 54 + imageSize);
+    QCOMPARE(le32At(bytes, 6), 0u);           // reserved
+    QCOMPARE(le32At(bytes, 10), 54u);         // pixel data offset
+    QCOMPARE(le32At(bytes, 14), 40u);         // header size
+    QCOMPARE(le32At(bytes, 18), quint32(size.width()));
+    QCOMPARE(le32At(bytes, 22), quint32(size.height())); // positive: bottom row first
+    QCOMPARE(le32At(bytes, 26), 1u | 24u << 16); // planes, bits per pixel
+    QCOMPARE(le32At(bytes, 30), 0u);          // uncompressed
+    QCOMPARE(le32At(bytes, 34), imageSize);
+    QCOMPARE(le32At(bytes, 38), 2835u);
+    QCOMPARE(le32At(bytes, 42), 2835u);
+    QCOMPARE(le32At(bytes, 46), 0u); // colours used
+    QCOMPARE(le32At(bytes, 50), 0u); // important colours
+    for (int stored = 0; stored < size.height(); ++stored) {
+        const qsizetype row = 54 + qsizetype(stored) * stride;
+        const QRgb first = picture.pixel(0, size.height() - 1 - stored);
+        QCOMPARE(quint8(bytes[row]), quint8(qBlue(first)));
+        QCOMPARE(quint8(bytes[row + 2]), quint8(qRed(first)));
+        for (qsizetype pad = row + size.width() * 3; pad < row + stride; ++pad)
+            QCOMPARE(bytes[pad], '\0');
+    }
+
+    QCOMPARE(readByGeneralReader(bytes).convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(tk::loadPicture(path), picture);
 }
 
 void TestPictures::saveBmpRoundTripsAs24Bit()
