@@ -29,10 +29,8 @@ QString FieldLayout::realText() const
     return sizeText(sizes.realWidth, sizes.realHeight);
 }
 
-FieldLayout sizeField(const FieldRequest &r)
+FieldLayout sizeField(const FieldRequest &r, FieldSizes &f)
 {
-    FieldLayout out;
-    FieldSizes &f = out.sizes;
     f.truncatedWidth = tk::cut(tk::divide(r.tilesetWidth, r.tileColumns));
     f.truncatedHeight = tk::cut(tk::divide(r.tilesetHeight, r.tileRows));
 
@@ -46,6 +44,8 @@ FieldLayout sizeField(const FieldRequest &r)
     f.realWidth = tk::cut(f.realWidth / f.truncatedWidth) * f.truncatedWidth;
     f.realHeight = tk::cut(f.realHeight / f.truncatedHeight) * f.truncatedHeight;
 
+    FieldLayout out;
+    out.sizes = f;
     out.columns = cellCount(tk::cut(f.realWidth / f.truncatedWidth));
     out.rows = cellCount(tk::cut(f.realHeight / f.truncatedHeight));
     out.pictureWidth = std::max(0, tk::roundToInt(f.realWidth));

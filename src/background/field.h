@@ -25,8 +25,9 @@ struct FieldLayout {
     QString realText() const; // e.g. "1088x288"
 };
 
-// Field sizing. Throws tk::DivisionByZero when a truncated fragment size is 0 (the tileset is
-// narrower than its tile columns or lower than its tile rows).
-FieldLayout sizeField(const FieldRequest &request);
+// Field sizing. Each field size is written into `sizes` as soon as its step is done, so a
+// failing step leaves the earlier ones done. Throws tk::DivisionByZero when a truncated fragment
+// size is 0 (the tileset is narrower than its tile columns or lower than its tile rows).
+FieldLayout sizeField(const FieldRequest &request, FieldSizes &sizes);
 
 } // namespace bg

@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -193,6 +194,15 @@ void TfmNewFon::connectHandlers()
     });
 }
 
+void TfmNewFon::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TfmNewFon::FormCreate()
 {
     bg::state().pictureFontSize = 10;
@@ -247,12 +257,20 @@ void TfmNewFon::DrawGrid1SelectCell(int ACol, int ARow)
 
 void TfmNewFon::TabSheet1Show()
 {
-    fillPalettes(true);
-    repaintMap();
+    repaintGrids();
 }
 
 void TfmNewFon::TabSheet2Show()
 {
+    repaintGrids();
+}
+
+// The palettes and the map are painted from the palette index and the map grid onto empty
+// grids, so no cell keeps a fragment they no longer hold.
+void TfmNewFon::repaintGrids()
+{
+    for (tk::DrawGrid *grid : {DrawGrid1, DrawGrid3, DrawGrid2})
+        grid->clearSurface();
     fillPalettes(true);
     repaintMap();
 }
@@ -314,9 +332,8 @@ void TfmNewFon::BitBtn3Click()
     request.tileRows = boundedValue(SpinEdit2);
     request.wantedWidth = SpinEdit3->value();
     request.wantedHeight = SpinEdit4->value();
-    const bg::FieldLayout field = bg::sizeField(request);
+    const bg::FieldLayout field = bg::sizeField(request, s.field);
 
-    s.field = field.sizes;
     Label6->setText(field.maxText());
     Label6->adjustSize();
     Label8->setText(field.realText());

@@ -81,6 +81,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The editor has no cancel button: Esc does not close it, only the close box does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildLoadingPage();
@@ -91,5 +93,7 @@ private:
     void fillPalettes(bool both);
     // Map repaint of every field cell of DrawGrid2.
     void repaintMap();
+    // What showing a tab page does: the grids repainted empty, then both palettes and the map.
+    void repaintGrids();
     void copyFragmentToCell(tk::DrawGrid *grid, int fragment, int column, int row);
 };

@@ -165,7 +165,22 @@ void DrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DrawGrid::keyPressEvent(QKeyEvent *event)
 {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    // Page keys move by the number of rows wholly in view, at least one.
+    const int page = std::max(1, height() / (m_rowHeight + 1));
     switch (event->key()) {
+    case Qt::Key_Home:
+        moveTo(0, control ? 0 : m_row);
+        break;
+    case Qt::Key_End:
+        moveTo(m_cols - 1, control ? m_rows - 1 : m_row);
+        break;
+    case Qt::Key_PageUp:
+        moveTo(m_col, std::max(0, m_row - page));
+        break;
+    case Qt::Key_PageDown:
+        moveTo(m_col, std::min(m_rows - 1, m_row + page));
+        break;
     case Qt::Key_Left:
         moveTo(m_col - 1, m_row);
         break;

@@ -328,7 +328,10 @@ void TestLogic::fieldSizing()
     request.tileRows = tiles.height();
     request.wantedWidth = wanted.width();
     request.wantedHeight = wanted.height();
-    const bg::FieldLayout field = bg::sizeField(request);
+    bg::FieldSizes stored;
+    const bg::FieldLayout field = bg::sizeField(request, stored);
+    QCOMPARE(stored.realWidth, field.sizes.realWidth);
+    QCOMPARE(stored.maxHeight, field.sizes.maxHeight);
     QTEST(field.maxText(), "maxText");
     QTEST(field.realText(), "realText");
     QTEST(QSize(field.columns, field.rows), "cells");
@@ -353,12 +356,18 @@ void TestLogic::fieldSizingWithAZeroFragment()
     request.tilesetHeight = tileset.height();
     request.tileColumns = 20;
     request.tileRows = 5;
+    bg::FieldSizes stored;
+    stored.maxWidth = stored.maxHeight = 77;
     try {
-        bg::sizeField(request);
+        bg::sizeField(request, stored);
         QFAIL("field sizing did not fail");
     } catch (const tk::Error &e) {
         QCOMPARE(e.message(), QStringLiteral("Floating point division by zero"));
     }
+    // The truncated sizes were worked out before the division failed; what follows was not.
+    QCOMPARE(stored.truncatedWidth, double(tileset.width() / 20));
+    QCOMPARE(stored.truncatedHeight, double(tileset.height() / 5));
+    QCOMPARE(stored.maxHeight, 77.0);
 }
 
 void TestLogic::renderFillAndOutline()

@@ -92,6 +92,8 @@ private slots:
     void slicingFillsTheFirstPalette();
     void fragmentChoiceFromEitherPalette();
     void tabShowFillsBothPalettesAndRepaintsTheMap();
+    void fewerFragmentsLeaveTheRestOfBothPalettesEmpty();
+    void escapeLeavesTheEditorOpen();
     void cellToggleByMouseAndKeys();
     void clearKeepsCellsOutsideTheField();
 
@@ -491,6 +493,39 @@ void TestWindow::tabShowFillsBothPalettesAndRepaintsTheMap()
     showTab(m_window->TabSheet4);
     showTab(m_window->TabSheet2);
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
+}
+
+// After a slicing into fewer fragments, the cells past the last one show empty in both
+// palettes, as the palette index says, and choosing one chooses nothing.
+void TestWindow::fewerFragmentsLeaveTheRestOfBothPalettesEmpty()
+{
+    const QImage tileset = testsupport::patternPicture(160, 96);
+    QVERIFY(openWindow());
+    load(writeTileset(QStringLiteral("t.png"), tileset));
+    slice(5, 5);
+    showTab(m_window->TabSheet2);
+    const QPoint fragment16 = m_window->DrawGrid3->cellRect(1, 0).topLeft();
+    QCOMPARE(m_window->DrawGrid3->surface().pixel(fragment16), tileset.pixel(0, 57));
+
+    slice(5, 3);
+    QCOMPARE(m_window->DrawGrid1->surface().pixel(fragment16), white);
+    showTab(m_window->TabSheet2);
+    QCOMPARE(m_window->DrawGrid3->surface().pixel(fragment16), white);
+    QCOMPARE(m_window->DrawGrid3->surface().pixel(m_window->DrawGrid3->cellRect(0, 14).topLeft()),
+             tileset.pixel(128, 64));
+    clickCell(m_window->DrawGrid3, 1, 0);
+    QCOMPARE(bg::state().currentFragment, 0);
+}
+
+// Only the close box ends the editor's modal run.
+void TestWindow::escapeLeavesTheEditorOpen()
+{
+    QVERIFY(openWindow());
+    m_window->SpinEdit3->setFocus();
+    QTest::keyClick(m_window->SpinEdit3, Qt::Key_Escape);
+    QVERIFY(m_window->isVisible());
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestWindow::cellToggleByMouseAndKeys()

@@ -56,8 +56,8 @@ private slots:
     void clickRaisesSelectCell();
     void doubleClickRaisesOnce();
     void dragRaisesOnlyThePress();
-    void arrowKeysMoveWithinCounts_data();
-    void arrowKeysMoveWithinCounts();
+    void keysMoveTheCurrentCell_data();
+    void keysMoveTheCurrentCell();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -257,7 +257,7 @@ void TestDrawGrid::dragRaisesOnlyThePress()
     QCOMPARE(QPoint(m_grid->col(), m_grid->row()), QPoint(0, 0));
 }
 
-void TestDrawGrid::arrowKeysMoveWithinCounts_data()
+void TestDrawGrid::keysMoveTheCurrentCell_data()
 {
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QList<int>>("keys");
@@ -270,11 +270,18 @@ void TestDrawGrid::arrowKeysMoveWithinCounts_data()
                                                << Cells{{0, 0}};
     QTest::newRow("not past the last cell") << QPoint(70, 230) << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}
                                             << Cells{{4, 14}, {3, 14}};
+    QTest::newRow("home and end along the row") << QPoint(20, 20) << QList<int>{Qt::Key_Home, Qt::Key_End, Qt::Key_End}
+                                                << Cells{{1, 1}, {0, 1}, {4, 1}};
+    QTest::newRow("pages stop at the first and last rows")
+        << QPoint(20, 20) << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp} << Cells{{1, 1}, {1, 14}, {1, 0}};
+    QTest::newRow("control with home and end reaches the corners")
+        << QPoint(20, 20) << QList<int>{int(Qt::ControlModifier) | Qt::Key_End, int(Qt::ControlModifier) | Qt::Key_Home}
+        << Cells{{1, 1}, {4, 14}, {0, 0}};
     QTest::newRow("other keys raise nothing") << QPoint(5, 5) << QList<int>{Qt::Key_A, Qt::Key_Return}
                                               << Cells{{0, 0}};
 }
 
-void TestDrawGrid::arrowKeysMoveWithinCounts()
+void TestDrawGrid::keysMoveTheCurrentCell()
 {
     QFETCH(QPoint, start);
     QFETCH(QList<int>, keys);
@@ -284,7 +291,8 @@ void TestDrawGrid::arrowKeysMoveWithinCounts()
     QTest::mouseClick(m_grid, Qt::LeftButton, {}, start);
     QVERIFY(m_grid->hasFocus());
     for (int key : keys)
-        QTest::keyClick(m_grid, Qt::Key(key));
+        QTest::keyClick(m_grid, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     QCOMPARE(raised(spy), expected);
 }
 
