@@ -26,6 +26,13 @@ TFmNewObject::TFmNewObject(QWidget *parent) : QDialog(parent)
     tk::connectGuarded0(sbActiveCreate, &tk::SpeedButton::clicked, this, &TFmNewObject::sbActiveCreateClick);
 }
 
+// The chooser is destroyed after each run; its shared reference must not outlive it.
+TFmNewObject::~TFmNewObject()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
 // The editors outlive this chooser: they belong to the main window and stay, hidden, until the
 // program ends.
 void TFmNewObject::sbFonCreateClick()

@@ -11,6 +11,7 @@ class TFmNewObject : public QDialog {
     Q_OBJECT
 public:
     explicit TFmNewObject(QWidget *parent = nullptr);
+    ~TFmNewObject() override;
 
     inline static TFmNewObject *instance = nullptr;
 

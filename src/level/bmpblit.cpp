@@ -1,5 +1,6 @@
 #include "level/bmpblit.h"
 
+#include "toolkit/bmpcheck.h"
 #include "toolkit/bmprows.h"
 #include "toolkit/canvas.h"
 #include "toolkit/pictures.h"
@@ -62,6 +63,10 @@ uchar *readBuffer(qint64 size)
 bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout &layout)
 {
     if (headSize < fileHeaderSize + infoHeaderSize || head[0] != 'B' || head[1] != 'M')
+        return false;
+    // A file the general reader refuses is left to it, so that it is refused here too.
+    const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), headSize);
+    if (!tk::bmpHeaderProblem(headBytes, fileSize).isEmpty())
         return false;
     const quint32 dataOffset = le32(head + 10);
     const quint32 headerSize = le32(head + 14);

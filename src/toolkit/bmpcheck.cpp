@@ -59,30 +59,45 @@ QString checkBitFields(const Reader &in, const Header &h)
     return QString();
 }
 
+// Everything that the headers alone decide, with the size of the whole file.
+QString headerProblem(const Reader &in, Header &h)
+{
+    QString problem = readHeader(in, h);
+    if (problem.isEmpty())
+        problem = checkFields(in, h);
+    if (!problem.isEmpty())
+        return problem;
+    if (h.compression == bitFieldsCompression && h.headerSize != 64) {
+        problem = checkBitFields(in, h);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    const bool uncompressed = h.compression == rgbCompression || h.compression == bitFieldsCompression;
+    if (uncompressed && (h.bitCount == 16 || h.bitCount == 24 || h.bitCount == 32)
+        && !rowsInside(in, h, rowStride(h)))
+        return QStringLiteral("the pixel data lies outside the file");
+    return QString();
+}
+
 } // namespace
 
 QString bmpProblem(const QByteArray &file)
 {
     const Reader in(file);
     Header h;
-    QString problem = readHeader(in, h);
-    if (problem.isEmpty())
-        problem = checkFields(in, h);
+    const QString problem = headerProblem(in, h);
     if (!problem.isEmpty())
         return problem;
-
-    if (h.compression == bitFieldsCompression && h.headerSize != 64) {
-        problem = checkBitFields(in, h);
-        if (!problem.isEmpty())
-            return problem;
-    }
     if (isIndexed(h))
         return readIndexed(in, h, nullptr);
-    const bool uncompressed = h.compression == rgbCompression || h.compression == bitFieldsCompression;
-    if (uncompressed && (h.bitCount == 16 || h.bitCount == 24 || h.bitCount == 32)
-        && !rowsInside(in, h, rowStride(h)))
-        return QStringLiteral("the pixel data lies outside the file");
     return QString();
+}
+
+QString bmpHeaderProblem(const QByteArray &head, qint64 fileSize)
+{
+    const Reader in(head, fileSize);
+    Header h;
+    return headerProblem(in, h);
 }
 
 } // namespace tk

@@ -12,4 +12,8 @@ namespace tk {
 // whatever memory held before, for such files.
 QString bmpProblem(const QByteArray &file);
 
+// The same check for what the headers alone decide, from the start of a file (all its headers
+// and colour masks) and the whole file's size. Pixel data is not looked at.
+QString bmpHeaderProblem(const QByteArray &head, qint64 fileSize);
+
 } // namespace tk

@@ -56,7 +56,7 @@ qint64 rowStride(const Header &h)
 
 bool rowsInside(const Reader &in, const Header &h, qint64 stride)
 {
-    if (!in.has(h.dataOffset, 0))
+    if (h.dataOffset < 0 || h.dataOffset > in.size())
         return false;
     // Divides rather than multiplies: stride times height can exceed 64 bits.
     return stride == 0 || h.height <= (in.size() - h.dataOffset) / stride;

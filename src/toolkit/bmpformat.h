@@ -10,10 +10,14 @@ namespace tk::bmp {
 constexpr qint64 fileHeaderSize = 14;
 constexpr quint32 rgbCompression = 0, rle8Compression = 1, rle4Compression = 2, bitFieldsCompression = 3;
 
-// Little-endian reads from the file's bytes; callers check `has` before they read.
+// Little-endian reads from the file's bytes; callers check `has` before they read. The bytes
+// may be only the start of the file, whose whole size is then given apart.
 class Reader {
 public:
-    explicit Reader(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit Reader(const QByteArray &bytes, qint64 fileSize = -1)
+        : m_bytes(bytes), m_fileSize(fileSize < 0 ? bytes.size() : fileSize)
+    {
+    }
     bool has(qint64 offset, qint64 size) const
     {
         return offset >= 0 && size >= 0 && offset <= m_bytes.size() && size <= m_bytes.size() - offset;
@@ -22,10 +26,12 @@ public:
     quint16 u16(qint64 at) const { return qFromLittleEndian<quint16>(m_bytes.constData() + at); }
     quint32 u32(qint64 at) const { return qFromLittleEndian<quint32>(m_bytes.constData() + at); }
     qint32 i32(qint64 at) const { return qFromLittleEndian<qint32>(m_bytes.constData() + at); }
-    qint64 size() const { return m_bytes.size(); }
+    // The size of the whole file.
+    qint64 size() const { return m_fileSize; }
 
 private:
     const QByteArray &m_bytes;
+    qint64 m_fileSize;
 };
 
 struct Header {

@@ -25,6 +25,11 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->rect.adjust(index.data(depthRole).toInt() * indentPerLevel, 0, 0, 0);
     }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FolderList::itemHeight);
+    }
 };
 
 } // namespace

@@ -12,6 +12,8 @@ class FolderList : public QListWidget {
 public:
     explicit FolderList(QWidget *parent = nullptr);
 
+    static constexpr int itemHeight = 16;
+
     // Absolute path of the open folder, without a trailing separator except for the root.
     QString directory() const { return m_directory; }
     // Opens a folder; throws tk::Error when it does not exist.

@@ -102,10 +102,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         m_popup->popupIfAutomatic(event->globalPosition().toPoint());
 }
 
-// The second press of a double click is a press like any other.
+// The second press of a double click is a press, but its release makes no second click.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
+    const QPoint pos = event->position().toPoint();
+    m_leftDown = false;
+    emit mousePressed(event->button(), pos.x(), pos.y());
 }
 
 // A mouse-made context-menu request is answered on the right-button release; the keyboard's

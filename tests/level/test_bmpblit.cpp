@@ -201,6 +201,36 @@ private slots:
         }
     }
 
+    // A header field that the general reader refuses is refused here too, with the same
+    // message, wherever the picture lands: the same file never draws on the canvas while its
+    // thumbnail fails.
+    void headerFieldsRefusedAsByTheGeneralReader_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<quint32>("value");
+        QTest::newRow("file size past the end") << 2 << quint32(0x7fffffff);
+        QTest::newRow("horizontal density") << 38 << quint32(50000000);
+        QTest::newRow("image size past the end") << 34 << quint32(0x7fffffff);
+        QTest::newRow("pixel data inside the header") << 10 << quint32(20);
+    }
+    void headerFieldsRefusedAsByTheGeneralReader()
+    {
+        QFETCH(int, offset);
+        QFETCH(quint32, value);
+        testsupport::TempWorkspace ws;
+        const QString path = ws.file(QStringLiteral("objects/damaged.bmp"));
+        QByteArray bytes = bmpBytes(testsupport::patternPicture(8, 8), 24, false, 40);
+        qToLittleEndian<quint32>(value, bytes.data() + offset);
+        QVERIFY(testsupport::writeFile(path, bytes));
+        for (const QPoint at : positions) {
+            const Drawn general = drawnByGeneralReader(path, at);
+            const Drawn fast = drawnFast(path, at);
+            QVERIFY(general.failed);
+            QVERIFY2(fast.failed, qPrintable(QStringLiteral("drawn at %1, %2").arg(at.x()).arg(at.y())));
+            QCOMPARE(fast.message, general.message);
+        }
+    }
+
     // A file cut short inside its pixel rows is not drawn from whatever memory lies beyond it;
     // it goes to the general reader, and the result is the same wherever the picture lands.
     void truncatedFileBehavesAsTheGeneralReaderSays()

@@ -167,10 +167,11 @@ void TestControls::pictureBoxMouseSignals_data()
     QTest::newRow("released outside") << Gesture::ReleaseOutside
                                       << QStringList{QStringLiteral("press left 5,6"), QStringLiteral("move 1 70,6"),
                                                      QStringLiteral("release left 70,6")};
+    // The second press of a double click is a press, but only the first release is a click.
     QTest::newRow("double click") << Gesture::DoubleClick
                                   << QStringList{QStringLiteral("press left 5,6"), QStringLiteral("click"),
                                                  QStringLiteral("release left 5,6"), QStringLiteral("press left 5,6"),
-                                                 QStringLiteral("click"), QStringLiteral("release left 5,6")};
+                                                 QStringLiteral("release left 5,6")};
     QTest::newRow("drag") << Gesture::Drag
                           << QStringList{QStringLiteral("press left 5,6"), QStringLiteral("move 1 20,30"),
                                          QStringLiteral("click"), QStringLiteral("release left 20,30")};

@@ -90,6 +90,8 @@ void TestDialogs::folderListOpensAtCurrentDirectory()
     QCOMPARE(entryTexts(list), expectedEntries(images, {QStringLiteral("alpha"), QStringLiteral("Beta"),
                                                         QStringLiteral("Zeta")}));
     QCOMPARE(list.currentItem()->text(), QStringLiteral("images"));
+    // Rows stand 16 pixels apart whatever the font.
+    QCOMPARE(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(), 16);
 }
 
 void TestDialogs::folderListOpensByDoubleClickAndEnter_data()
