@@ -46,6 +46,10 @@ TFrLevelEditor::TFrLevelEditor(QWidget *parent)
     tk::connectGuarded(panel, &level::PalettePanel::mouseMoved, this, &Self::pnObjectsListMouseMove);
     tk::connectGuarded(panel, &level::PalettePanel::mouseReleased, this, &Self::pnObjectsListMouseUp);
     tk::connectGuarded0(N1, &QAction::triggered, this, &Self::N1Click);
+
+    m_uncaptured = new level::UncapturedButtons(this);
+    m_uncaptured->watch(ImPositionObjects);
+    m_uncaptured->watch(panel);
 }
 
 void TFrLevelEditor::start()
@@ -68,6 +72,7 @@ void TFrLevelEditor::start1()
         // Movement over a thumbnail is not palette movement: it must not reach the panel.
         thumb->setAttribute(Qt::WA_NoMousePropagation);
         tk::connectGuarded(thumb, &tk::PictureBox::mouseReleased, this, &TFrLevelEditor::pnObjectsListMouseUp);
+        m_uncaptured->watch(thumb);
         thumb->show();
         m_thumbnails[i - 1] = thumb;
     }
@@ -121,12 +126,8 @@ void TFrLevelEditor::ImPositionObjectsClick()
     s.pending.pending = false;
 }
 
-void TFrLevelEditor::ImPositionObjectsMouseUp(Qt::MouseButton button, int x, int y)
+void TFrLevelEditor::ImPositionObjectsMouseUp(Qt::MouseButton, int, int)
 {
-    // The canvas keeps the pointer during a left-button drag, so a left release counts wherever
-    // it happens; a release of another button counts only over the canvas.
-    if (button != Qt::LeftButton && !ImPositionObjects->rect().contains(x, y))
-        return;
     level::state().selected = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "level/levelstate.h"
 #include "level/palette.h"
+#include "level/uncapturedbuttons.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -59,4 +60,5 @@ public slots:
 
 private:
     std::array<QPointer<tk::PictureBox>, level::paletteCapacity> m_thumbnails;
+    level::UncapturedButtons *m_uncaptured;
 };

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -49,6 +50,17 @@ class TestLevelEditor : public QObject {
     tk::PictureBox *canvas() const { return frame->ImPositionObjects; }
     QWidget *panel() const { return frame->pnObjectsList; }
     QRgb canvasPixel(int x, int y) const { return canvas()->picture().pixel(x, y); }
+
+    // Shows the frame as a window for real pointer input; positions are then given in its
+    // coordinates.
+    QWindow *showFrame()
+    {
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame))
+            qFatal("level editor frame not shown");
+        return frame->windowHandle();
+    }
+    QPoint onCanvas(int x, int y) const { return canvas()->mapTo(frame, QPoint(x, y)); }
 
     // Writes an object picture into the workspace's objects folder.
     QString writePicture(const QString &name, const QImage &picture)
@@ -343,22 +355,55 @@ private slots:
         QCOMPARE(position(st().placements[0]), QPoint(120, 135));
     }
 
+    // Real pointer input on the shown frame: only the left button holds the pointer to the
+    // control it was pressed on.
     void rightReleaseOutsideTheCanvasKeepsTheObjectFollowing()
     {
         addObject(QStringLiteral("box"), solidPicture(20, 20, green));
         place(1, QPoint(10, 10));
-        moveOver(canvas(), QPoint(20, 20));
-        press(canvas(), Qt::RightButton, QPoint(20, 20));
-        release(canvas(), Qt::RightButton, QPoint(-30, 20));
+        QWindow *window = showFrame();
+        QTest::mouseMove(window, onCanvas(20, 20));
+        QTest::mousePress(window, Qt::RightButton, {}, onCanvas(20, 20));
+        QTest::mouseRelease(window, Qt::RightButton, {}, onCanvas(-4, 20)); // between panel and canvas
         QCOMPARE(st().selected, 1);
-        moveOver(canvas(), QPoint(60, 80));
+        QTest::mouseMove(window, onCanvas(60, 80));
         QCOMPARE(position(st().placements[0]), QPoint(50, 70));
         QCOMPARE(canvasPixel(51, 71), green.rgb());
         // The next release over the canvas lets go.
-        release(canvas(), Qt::RightButton, QPoint(60, 80));
+        QTest::mouseClick(window, Qt::RightButton, {}, onCanvas(60, 80));
         QCOMPARE(st().selected, 0);
-        moveOver(canvas(), QPoint(90, 90));
+        QTest::mouseMove(window, onCanvas(90, 90));
         QCOMPARE(position(st().placements[0]), QPoint(50, 70));
+    }
+
+    // A right-button press on the canvas released over the palette picks there, and the moves
+    // over the panel on the way are the panel's; a right-button press on a thumbnail released
+    // over the canvas ends the selection there and picks nothing.
+    void rightButtonReleaseCountsWhereThePointerIs()
+    {
+        addObject(QStringLiteral("box"), solidPicture(20, 20, green));
+        addObject(QStringLiteral("ball"), solidPicture(10, 10, red));
+        place(1, QPoint(100, 100));
+        QWindow *window = showFrame();
+        QTest::mouseMove(window, onCanvas(110, 110));
+        QTest::mousePress(window, Qt::RightButton, {}, onCanvas(110, 110));
+        QCOMPARE(st().selected, 1);
+        const QPoint besideBall = panel()->mapTo(frame, QPoint(40, 60));
+        QTest::mouseMove(window, besideBall);
+        QCOMPARE(st().lastPalettePos, QPoint(40, 60));
+        QCOMPARE(st().lastCanvasPos, QPoint(110, 110));
+        QTest::mouseRelease(window, Qt::RightButton, {}, besideBall);
+        QVERIFY(st().pending.pending);
+        QCOMPARE(st().pending.picturePath, frame->palette.picturePaths[1]);
+        QCOMPARE(st().selected, 1); // released over the palette, not the canvas
+
+        st().pending.pending = false;
+        const QPoint onBall = frame->thumbnail(2)->mapTo(frame, QPoint(5, 5));
+        QTest::mousePress(window, Qt::RightButton, {}, onBall);
+        QTest::mouseMove(window, onCanvas(300, 300));
+        QTest::mouseRelease(window, Qt::RightButton, {}, onCanvas(300, 300));
+        QCOMPARE(st().selected, 0);
+        QVERIFY(!st().pending.pending);
     }
 
     void leftReleaseOutsideTheCanvasEndsTheDrag()
@@ -375,18 +420,19 @@ private slots:
     {
         addObject(QStringLiteral("box"), solidPicture(20, 20, green));
         place(1, QPoint(100, 100)); // the pick left the last palette position at 40, 10
-        moveOver(canvas(), QPoint(110, 110));
-        press(canvas(), Qt::RightButton, QPoint(110, 110));
-        release(canvas(), Qt::RightButton, QPoint(-10, 110));
+        QWindow *window = showFrame();
+        QTest::mouseMove(window, onCanvas(110, 110));
+        QTest::mousePress(window, Qt::RightButton, {}, onCanvas(110, 110));
+        QTest::mouseRelease(window, Qt::RightButton, {}, onCanvas(-4, 110)); // outside the canvas
         const QImage before = canvas()->picture();
 
-        moveOver(panel(), QPoint(30, 300));
+        QTest::mouseMove(window, panel()->mapTo(frame, QPoint(30, 300)));
         QCOMPARE(position(st().placements[0]), QPoint(90, 390));
         QCOMPARE(canvas()->picture(), before); // no redraw over the panel
-        moveOver(panel(), QPoint(35, 290));
+        QTest::mouseMove(window, panel()->mapTo(frame, QPoint(35, 290)));
         QCOMPARE(position(st().placements[0]), QPoint(95, 380));
 
-        moveOver(canvas(), QPoint(115, 105));
+        QTest::mouseMove(window, onCanvas(115, 105));
         QCOMPARE(position(st().placements[0]), QPoint(100, 375));
         QCOMPARE(canvasPixel(101, 376), green.rgb());
     }
