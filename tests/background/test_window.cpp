@@ -112,6 +112,8 @@ private:
     void slice(int columns, int rows);
     void showTab(QWidget *page) { m_window->PageControl1->setCurrentWidget(page); }
     void clickCell(tk::DrawGrid *grid, int column, int row);
+    // Enters the wanted field size and presses "определить".
+    void determineField(int width, int height);
     QString writeTileset(const QString &name, const QImage &picture);
 
     std::unique_ptr<TempWorkspace> m_ws;
@@ -157,6 +159,13 @@ void TestWindow::slice(int columns, int rows)
     m_window->SpinEdit1->setValue(columns);
     m_window->SpinEdit2->setValue(rows);
     QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+}
+
+void TestWindow::determineField(int width, int height)
+{
+    m_window->SpinEdit3->setValue(width);
+    m_window->SpinEdit4->setValue(height);
+    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
 }
 
 void TestWindow::clickCell(tk::DrawGrid *grid, int column, int row)
@@ -272,9 +281,7 @@ void TestWindow::newWindowStartsFromItsLayoutAndKeepsTheState()
     showTab(m_window->TabSheet2);
     clickCell(m_window->DrawGrid3, 0, 6);
     clickCell(m_window->DrawGrid2, 0, 0);
-    m_window->SpinEdit3->setValue(2000);
-    m_window->SpinEdit4->setValue(300);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(2000, 300);
     m_window->leNameObject->setText(QStringLiteral("x"));
     QCOMPARE(bg::state().mapGrid[0][0], 7);
     m_window->close();
@@ -535,9 +542,7 @@ void TestWindow::cellToggleByMouseAndKeys()
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
     showTab(m_window->TabSheet2);
-    m_window->SpinEdit3->setValue(320);
-    m_window->SpinEdit4->setValue(320);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(320, 320);
     clickCell(m_window->DrawGrid3, 0, 2); // fragment 3: (64, 0)
     tk::DrawGrid *map = m_window->DrawGrid2;
     const bg::State &s = bg::state();
@@ -578,18 +583,14 @@ void TestWindow::clearKeepsCellsOutsideTheField()
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
     showTab(m_window->TabSheet2);
-    m_window->SpinEdit3->setValue(320); // 10 x 10 cells of 32
-    m_window->SpinEdit4->setValue(320);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(320, 320); // 10 x 10 cells of 32
     clickCell(m_window->DrawGrid3, 0, 0);
     tk::DrawGrid *map = m_window->DrawGrid2;
     for (const QPoint p : {QPoint(0, 0), QPoint(0, 3), QPoint(3, 0), QPoint(8, 8)})
         clickCell(map, p.x(), p.y());
 
     // Shrink the field to 4 x 4 and clear it: the cell at (8, 8) survives.
-    m_window->SpinEdit3->setValue(128);
-    m_window->SpinEdit4->setValue(128);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(128, 128);
     QTest::mouseClick(m_window->BitBtn2, Qt::LeftButton);
     const bg::State &s = bg::state();
     QCOMPARE(s.mapGrid[0][0], 0);
@@ -599,9 +600,7 @@ void TestWindow::clearKeepsCellsOutsideTheField()
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), white);
 
     // Grown again, the surviving cell shows its fragment at the next repaint.
-    m_window->SpinEdit3->setValue(320);
-    m_window->SpinEdit4->setValue(320);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(320, 320);
     showTab(m_window->TabSheet4);
     showTab(m_window->TabSheet2);
     QCOMPARE(map->surface().pixel(map->cellRect(8, 8).topLeft()), tileset.pixel(0, 0));
@@ -613,9 +612,7 @@ void TestWindow::fieldSizing()
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
     showTab(m_window->TabSheet2);
-    m_window->SpinEdit3->setValue(2000);
-    m_window->SpinEdit4->setValue(300);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(2000, 300);
     QCOMPARE(m_errors->messages, QStringList());
     QCOMPARE(m_window->Label6->text(), QStringLiteral("1116x899"));
     QCOMPARE(m_window->Label8->text(), QStringLiteral("1088x288"));
@@ -626,9 +623,7 @@ void TestWindow::fieldSizing()
     QCOMPARE(bg::state().field.realWidth, 1088.0);
     QCOMPARE(bg::state().field.truncatedHeight, 32.0);
 
-    m_window->SpinEdit3->setValue(0);
-    m_window->SpinEdit4->setValue(0);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(0, 0);
     QCOMPARE(m_window->Label8->text(), QStringLiteral("0x0"));
     QCOMPARE(QSize(m_window->DrawGrid2->colCount(), m_window->DrawGrid2->rowCount()), QSize(1, 1));
     QCOMPARE(m_window->Image3->size(), QSize(0, 0));
@@ -640,9 +635,7 @@ void TestWindow::fieldSizingWithAZeroFragment()
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
     showTab(m_window->TabSheet2);
-    m_window->SpinEdit3->setValue(2000);
-    m_window->SpinEdit4->setValue(300);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(2000, 300);
 
     load(writeTileset(QStringLiteral("narrow.png"), testsupport::patternPicture(10, 96)));
     m_window->SpinEdit1->setValue(20);
@@ -713,9 +706,7 @@ void TestWindow::generationFailures()
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
     showTab(m_window->TabSheet2);
-    m_window->SpinEdit3->setValue(fieldSize);
-    m_window->SpinEdit4->setValue(fieldSize);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    determineField(fieldSize, fieldSize);
     QCOMPARE(m_errors->messages, QStringList());
 
     const QString objects = m_ws->objects();
