@@ -2,6 +2,8 @@
 BUILD     ?= build
 WORKSPACE ?= $(CURDIR)/workspace
 JOBS      ?= $(shell nproc)
+# CI builds set WERROR=ON so that a new warning fails the build.
+WERROR    ?= OFF
 
 .PHONY: all deps configure build run test bench clean
 
@@ -10,8 +12,13 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# Ninja and ccache are used when installed; a build folder keeps the generator it was made with.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@generator=""; \
+	if [ ! -f $(BUILD)/CMakeCache.txt ] && command -v ninja >/dev/null; then generator="-G Ninja"; fi; \
+	launcher=""; \
+	if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi; \
+	cmake -S . -B $(BUILD) $$generator $$launcher -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANTO_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -3,7 +3,7 @@
 // pixels onto a black canvas of the same size.
 #include "level/levelrender.h"
 #include "level/levelstate.h"
-#include "toolkit/pictures.h"
+#include "graphics/pictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ Scene *makeScene(int count, QSize size, const std::function<QPoint(int)> &positi
     for (int i = 0; i < count; ++i) {
         const QImage picture = pattern(size.width(), size.height(), i);
         const QString path = scene->dir.path() + QStringLiteral("/object%1.bmp").arg(i);
-        tk::saveBmp(picture, path);
+        gfx::saveBmp(picture, path);
         level::Placement p;
         p.picturePath = path;
         p.x = positionOf(i).x();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ninja-build ccache
   qt6-base-dev libgl-dev
   libpng-dev zlib1g-dev
   libbenchmark-dev

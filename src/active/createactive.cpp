@@ -1,11 +1,11 @@
 #include "active/createactive.h"
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 
 TfmCreateActive::TfmCreateActive(QWidget *parent) : QDialog(parent)
 {
     instance = this;
     setObjectName(QStringLiteral("fmCreateActive"));
     setWindowTitle(QStringLiteral("Создание активного объекта"));
-    tk::setOuterGeometry(this, 288, 223, 540, 482);
+    ui::setOuterGeometry(this, 288, 223, 540, 482);
 }

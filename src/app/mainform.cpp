@@ -5,10 +5,10 @@
 #include "events/eventseditor.h"
 #include "events/scripteditor.h"
 #include "level/leveleditor.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -36,18 +36,18 @@ TMainform::TMainform(QWidget *parent) : QMainWindow(parent)
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
-    tk::setOuterGeometry(this, 214, 253, 977, 559);
+    ui::setOuterGeometry(this, 214, 253, 977, 559);
 
-    Splitter1 = tk::place(new QFrame(client), "Splitter1", 0, 0, 3, tk::clientSizeFor(977, 559).height());
-    Image1 = tk::place(new tk::PictureBox(client), "Image1", 888, 104, 81, 129);
+    Splitter1 = ui::place(new QFrame(client), "Splitter1", 0, 0, 3, ui::clientSizeFor(977, 559).height());
+    Image1 = ui::place(new ui::PictureBox(client), "Image1", 888, 104, 81, 129);
     buildToolbar();
     buildFrames();
-    Edit1 = tk::place(new QLineEdit(QStringLiteral("Edit1"), client), "Edit1", 896, 264, 65, 21);
+    Edit1 = ui::place(new QLineEdit(QStringLiteral("Edit1"), client), "Edit1", 896, 264, 65, 21);
 
     ws::setWorkingDirectoryAccessor([] { return instance ? instance->EDirectory->text() : QDir::currentPath(); });
 
     instance = this;
-    tk::guard([this] { FormCreate(); });
+    ui::guard([this] { FormCreate(); });
 }
 
 TMainform::~TMainform()
@@ -61,25 +61,25 @@ TMainform::~TMainform()
 void TMainform::buildToolbar()
 {
     QWidget *client = centralWidget();
-    Panel1 = tk::place(new QFrame(client), "Panel1", 0, 0, 969, 33);
+    Panel1 = ui::place(new QFrame(client), "Panel1", 0, 0, 969, 33);
     Panel1->setFrameShape(QFrame::Box);
 
     auto button = [this](const char *name, int l, int w, const QString &caption, void (TMainform::*handler)()) {
-        auto *b = tk::place(new tk::SpeedButton(Panel1), name, l, 0, w, 25);
+        auto *b = ui::place(new ui::SpeedButton(Panel1), name, l, 0, w, 25);
         b->setText(caption);
-        tk::connectGuarded0(b, &tk::SpeedButton::clicked, this, handler);
+        ui::connectGuarded0(b, &ui::SpeedButton::clicked, this, handler);
         return b;
     };
     SpeedButton1 = button("SpeedButton1", 8, 25, QStringLiteral("РСц"), &TMainform::SpeedButton1Click);
     SpeedButton2 = button("SpeedButton2", 32, 25, QStringLiteral("РУ"), &TMainform::SpeedButton2Click);
     SpeedButton3 = button("SpeedButton3", 56, 25, QStringLiteral("РСо"), &TMainform::SpeedButton3Click);
-    Label1 = tk::place(new QLabel(QStringLiteral("объекты"), Panel1), "Label1", 144, 8, 44, 13);
-    ComboBox1 = tk::place(new QComboBox(Panel1), "ComboBox1", 208, 0, 177, 21);
+    Label1 = ui::place(new QLabel(QStringLiteral("объекты"), Panel1), "Label1", 144, 8, 44, 13);
+    ComboBox1 = ui::place(new QComboBox(Panel1), "ComboBox1", 208, 0, 177, 21);
     ComboBox1->setEditable(true);
     ComboBox1->setEditText(QStringLiteral("ComboBox1"));
     sbLoadObject = button("sbLoadObject", 384, 65, QStringLiteral("загрузить"), &TMainform::sbLoadObjectClick);
     SpeedButton4 = button("SpeedButton4", 496, 97, QStringLiteral("создать объект"), &TMainform::SpeedButton4Click);
-    EDirectory = tk::place(new QLineEdit(QDir::currentPath(), Panel1), "EDirectory", 608, 0, 201, 21);
+    EDirectory = ui::place(new QLineEdit(QDir::currentPath(), Panel1), "EDirectory", 608, 0, 201, 21);
     SpeedButton5 = button("SpeedButton5", 808, 41, QStringLiteral("Обзор"), &TMainform::SpeedButton5Click);
 }
 
@@ -100,8 +100,8 @@ void TMainform::buildFrames()
     FrEventsEditor1->setObjectName(QStringLiteral("FrEventsEditor1"));
     FrEventsEditor1->setGeometry(0, 32, 889, 465);
 
-    tk::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::levelEditorRequested, this, &TMainform::SpeedButton2Click);
-    tk::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::eventsEditorRequested, this, &TMainform::SpeedButton3Click);
+    ui::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::levelEditorRequested, this, &TMainform::SpeedButton2Click);
+    ui::connectGuarded0(FrScriptEditor1, &TFrScriptEditor::eventsEditorRequested, this, &TMainform::SpeedButton3Click);
 }
 
 void TMainform::FormCreate()

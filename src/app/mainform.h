@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/opendialog.h"
+#include "widgets/opendialog.h"
 
 #include <QMainWindow>
 
@@ -13,7 +13,7 @@ class TFrEventsEditor;
 class TFrLevelEditor;
 class TFrScriptEditor;
 
-namespace tk {
+namespace ui {
 class PictureBox;
 class SpeedButton;
 }
@@ -29,24 +29,24 @@ public:
     inline static TMainform *instance = nullptr;
 
     QFrame *Splitter1;
-    tk::PictureBox *Image1;
+    ui::PictureBox *Image1;
     QFrame *Panel1;
-    tk::SpeedButton *SpeedButton1;
-    tk::SpeedButton *SpeedButton2;
-    tk::SpeedButton *SpeedButton3;
+    ui::SpeedButton *SpeedButton1;
+    ui::SpeedButton *SpeedButton2;
+    ui::SpeedButton *SpeedButton3;
     QLabel *Label1;
     QComboBox *ComboBox1;
-    tk::SpeedButton *sbLoadObject;
-    tk::SpeedButton *SpeedButton4;
+    ui::SpeedButton *sbLoadObject;
+    ui::SpeedButton *SpeedButton4;
     QLineEdit *EDirectory;
-    tk::SpeedButton *SpeedButton5;
+    ui::SpeedButton *SpeedButton5;
     TFrScriptEditor *FrScriptEditor1;
     TFrLevelEditor *FrLevelEditor1;
     TFrEventsEditor *FrEventsEditor1;
     QLineEdit *Edit1;
     QAction *N1;
     QAction *N2;
-    tk::OpenDialog OpenDialog1;
+    ui::OpenDialog OpenDialog1;
 
 public slots:
     void FormCreate();

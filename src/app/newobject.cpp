@@ -3,27 +3,27 @@
 #include "active/createactive.h"
 #include "app/mainform.h"
 #include "background/newfon.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/speedbutton.h"
 
 TFmNewObject::TFmNewObject(QWidget *parent) : QDialog(parent)
 {
     instance = this;
     setObjectName(QStringLiteral("FmNewObject"));
     setWindowTitle(QStringLiteral("Выберите тип создаваемого объекта"));
-    tk::setOuterGeometry(this, 329, 178, 272, 159);
+    ui::setOuterGeometry(this, 329, 178, 272, 159);
 
     auto button = [this](const char *name, int left, const QString &caption) {
-        auto *b = tk::place(new tk::SpeedButton(this), name, left, 40, 65, 41);
+        auto *b = ui::place(new ui::SpeedButton(this), name, left, 40, 65, 41);
         b->setText(caption);
         return b;
     };
     sbFonCreate = button("sbFonCreate", 32, QStringLiteral("фоновый"));
     sbActiveCreate = button("sbActiveCreate", 104, QStringLiteral("активный"));
     SpeedButton3 = button("SpeedButton3", 176, QStringLiteral("текстовый"));
-    tk::connectGuarded0(sbFonCreate, &tk::SpeedButton::clicked, this, &TFmNewObject::sbFonCreateClick);
-    tk::connectGuarded0(sbActiveCreate, &tk::SpeedButton::clicked, this, &TFmNewObject::sbActiveCreateClick);
+    ui::connectGuarded0(sbFonCreate, &ui::SpeedButton::clicked, this, &TFmNewObject::sbFonCreateClick);
+    ui::connectGuarded0(sbActiveCreate, &ui::SpeedButton::clicked, this, &TFmNewObject::sbActiveCreateClick);
 }
 
 // The chooser is destroyed after each run; its shared reference must not outlive it.

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace tk {
+namespace ui {
 class SpeedButton;
 }
 
@@ -15,9 +15,9 @@ public:
 
     inline static TFmNewObject *instance = nullptr;
 
-    tk::SpeedButton *sbFonCreate;
-    tk::SpeedButton *sbActiveCreate;
-    tk::SpeedButton *SpeedButton3;
+    ui::SpeedButton *sbFonCreate;
+    ui::SpeedButton *sbActiveCreate;
+    ui::SpeedButton *SpeedButton3;
 
 public slots:
     void sbFonCreateClick();

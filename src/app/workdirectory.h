@@ -4,7 +4,7 @@
 
 class QGroupBox;
 
-namespace tk {
+namespace ui {
 class FolderList;
 class SpeedButton;
 }
@@ -19,9 +19,9 @@ public:
     inline static TfmWorkDirectory *instance = nullptr;
 
     QGroupBox *GroupBox1;
-    tk::FolderList *DirectoryListBox1;
-    tk::SpeedButton *sbOk;
-    tk::SpeedButton *sbCancel;
+    ui::FolderList *DirectoryListBox1;
+    ui::SpeedButton *sbOk;
+    ui::SpeedButton *sbCancel;
 
 public slots:
     void sbOkClick();

@@ -26,7 +26,7 @@ struct FieldLayout {
 };
 
 // Field sizing. Each field size is written into `sizes` as soon as its step is done, so a
-// failing step leaves the earlier ones done. Throws tk::DivisionByZero when a truncated fragment
+// failing step leaves the earlier ones done. Throws gfx::DivisionByZero when a truncated fragment
 // size is 0 (the tileset is narrower than its tile columns or lower than its tile rows).
 FieldLayout sizeField(const FieldRequest &request, FieldSizes &sizes);
 

@@ -1,7 +1,7 @@
 #include "background/fragments.h"
 
-#include "toolkit/canvas.h"
-#include "toolkit/textutil.h"
+#include "graphics/canvas.h"
+#include "graphics/textutil.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,7 +10,7 @@ namespace bg {
 
 QRect TRect::toQRect() const
 {
-    return tk::makeRect(Left, Top, Right, Bottom);
+    return gfx::makeRect(Left, Top, Right, Bottom);
 }
 
 State &state()
@@ -37,7 +37,7 @@ void resetState()
 
 int fragmentSize(int tilesetExtent, int tiles)
 {
-    return tk::roundToInt(tk::divide(tilesetExtent, tiles));
+    return gfx::roundToInt(gfx::divide(tilesetExtent, tiles));
 }
 
 void slice(State &s, int tilesetWidth, int tilesetHeight, int columns, int rows)
@@ -92,7 +92,7 @@ void fragmentCopy(const State &s, int n, const QImage &source, QImage &surface, 
     const QRect from = fragmentRect(s, n);
     if (from.isEmpty())
         return;
-    tk::Canvas canvas(surface);
+    gfx::Canvas canvas(surface);
     canvas.StretchDraw(target, source, from);
 }
 

@@ -5,15 +5,15 @@
 #include "background/mapgrid.h"
 #include "background/render.h"
 #include "background/tileset.h"
-#include "toolkit/canvas.h"
-#include "toolkit/drawgrid.h"
-#include "toolkit/errors.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/labelededit.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/speedbutton.h"
-#include "toolkit/spinedit.h"
+#include "graphics/canvas.h"
+#include "widgets/drawgrid.h"
+#include "graphics/error.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+#include "widgets/spinedit.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -38,7 +38,7 @@ constexpr int eraserSize = 17;
 QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height,
               const QString &text)
 {
-    auto *l = tk::place(new QLabel(text, parent), name, left, top, width, height);
+    auto *l = ui::place(new QLabel(text, parent), name, left, top, width, height);
     if (!text.isEmpty())
         l->adjustSize();
     return l;
@@ -47,27 +47,27 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, int width, i
 QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
                     const QString &text)
 {
-    return tk::place(new QPushButton(text, parent), name, left, top, width, height);
+    return ui::place(new QPushButton(text, parent), name, left, top, width, height);
 }
 
-tk::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int value)
+ui::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int value)
 {
-    auto *edit = tk::place(new tk::SpinEdit(parent), name, left, top, 57, 22);
+    auto *edit = ui::place(new ui::SpinEdit(parent), name, left, top, 57, 22);
     edit->setValue(value);
     return edit;
 }
 
 // The value of a bounded spin edit within its bounds, as it reads once it has lost the focus:
 // slicing must never number more fragments than the table holds.
-int boundedValue(const tk::SpinEdit *edit)
+int boundedValue(const ui::SpinEdit *edit)
 {
     return std::clamp(edit->value(), edit->minValue(), edit->maxValue());
 }
 
 // A fragment palette: 5 columns x 15 rows of 15 x 15 cells.
-tk::DrawGrid *paletteGrid(QWidget *parent, const char *name)
+ui::DrawGrid *paletteGrid(QWidget *parent, const char *name)
 {
-    auto *grid = tk::place(new tk::DrawGrid(parent), name, 8, 16, 89, 249);
+    auto *grid = ui::place(new ui::DrawGrid(parent), name, 8, 16, 89, 249);
     grid->setColCount(5);
     grid->setRowCount(bg::paletteRows);
     grid->setDefaultColWidth(15);
@@ -82,29 +82,29 @@ TfmNewFon::TfmNewFon(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("fmNewFon"));
     setWindowTitle(QStringLiteral("Lumarix - Редактор карт"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    tk::setOuterGeometry(this, 117, 121, 799, 567);
+    ui::setOuterGeometry(this, 117, 121, 799, 567);
 
     // Created first so that the page control lies over them.
-    SpeedButton19 = tk::place(new tk::SpeedButton(this), "SpeedButton19", 8, 16, 25, 17);
+    SpeedButton19 = ui::place(new ui::SpeedButton(this), "SpeedButton19", 8, 16, 25, 17);
     SpeedButton19->setText(QStringLiteral("вх"));
     SpeedButton19->setGroupIndex(5);
-    SpeedButton20 = tk::place(new tk::SpeedButton(this), "SpeedButton20", 32, 16, 25, 17);
+    SpeedButton20 = ui::place(new ui::SpeedButton(this), "SpeedButton20", 32, 16, 25, 17);
     SpeedButton20->setText(QStringLiteral("вых"));
     SpeedButton20->setGroupIndex(5);
 
-    PageControl1 = tk::place(new QTabWidget(this), "PageControl1", 0, 16, 785, 521);
+    PageControl1 = ui::place(new QTabWidget(this), "PageControl1", 0, 16, 785, 521);
     buildLoadingPage();
     buildCompositionPage();
     buildGeneratorPage();
     PageControl1->setCurrentWidget(TabSheet4);
 
-    StatusBar1 = tk::place(new QStatusBar(this), "StatusBar1", 0, 537, 791, 21);
+    StatusBar1 = ui::place(new QStatusBar(this), "StatusBar1", 0, 537, 791, 21);
     StatusBar1->setSizeGripEnabled(false);
 
     connectHandlers();
 
     instance = this;
-    tk::guard([this] { FormCreate(); });
+    ui::guard([this] { FormCreate(); });
     // Applied last: placing the window in FormCreate would drop the state again.
     setWindowState(Qt::WindowMaximized);
 }
@@ -121,10 +121,10 @@ void TfmNewFon::buildLoadingPage()
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("загрузка"));
 
-    Image1 = tk::place(new tk::PictureBox(TabSheet1), "Image1", 112, 0, 561, 481);
-    GroupBox1 = tk::place(new QGroupBox(QStringLiteral("фрагменты"), TabSheet1), "GroupBox1", 0, 0, 105, 329);
+    Image1 = ui::place(new ui::PictureBox(TabSheet1), "Image1", 112, 0, 561, 481);
+    GroupBox1 = ui::place(new QGroupBox(QStringLiteral("фрагменты"), TabSheet1), "GroupBox1", 0, 0, 105, 329);
     DrawGrid1 = paletteGrid(GroupBox1, "DrawGrid1");
-    Image2 = tk::place(new tk::PictureBox(GroupBox1), "Image2", 8, 272, previewSize, previewSize);
+    Image2 = ui::place(new ui::PictureBox(GroupBox1), "Image2", 8, 272, previewSize, previewSize);
     Label1 = label(TabSheet1, "Label1", 0, 344, 82, 13, QStringLiteral("кол-во в ширину"));
     SpinEdit1 = spinEdit(TabSheet1, "SpinEdit1", 0, 360, 5);
     SpinEdit1->setBounds(1, 20);
@@ -141,11 +141,11 @@ void TfmNewFon::buildCompositionPage()
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("составление"));
 
-    GroupBox2 = tk::place(new QGroupBox(QStringLiteral("фрагменты"), TabSheet2), "GroupBox2", 0, 0, 105, 329);
+    GroupBox2 = ui::place(new QGroupBox(QStringLiteral("фрагменты"), TabSheet2), "GroupBox2", 0, 0, 105, 329);
     DrawGrid3 = paletteGrid(GroupBox2, "DrawGrid3");
-    Image4 = tk::place(new tk::PictureBox(GroupBox2), "Image4", 8, 272, previewSize, previewSize);
-    Image5 = tk::place(new tk::PictureBox(GroupBox2), "Image5", 64, 280, eraserSize, eraserSize);
-    DrawGrid2 = tk::place(new tk::DrawGrid(TabSheet2), "DrawGrid2", 112, 72, 665, 513);
+    Image4 = ui::place(new ui::PictureBox(GroupBox2), "Image4", 8, 272, previewSize, previewSize);
+    Image5 = ui::place(new ui::PictureBox(GroupBox2), "Image5", 64, 280, eraserSize, eraserSize);
+    DrawGrid2 = ui::place(new ui::DrawGrid(TabSheet2), "DrawGrid2", 112, 72, 665, 513);
     DrawGrid2->setColCount(1);
     DrawGrid2->setRowCount(1);
     DrawGrid2->setDefaultColWidth(10);
@@ -168,29 +168,29 @@ void TfmNewFon::buildGeneratorPage()
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addTab(TabSheet4, QStringLiteral("генератор"));
 
-    leNameObject = tk::place(new tk::LabeledEdit(QStringLiteral("название объекта"), TabSheet4),
+    leNameObject = ui::place(new ui::LabeledEdit(QStringLiteral("название объекта"), TabSheet4),
                              "leNameObject", 136, 32, 121, 21);
     BitBtn6 = button(TabSheet4, "BitBtn6", 128, 104, 121, 49, QStringLiteral("сгенерировать код"));
-    Image3 = tk::place(new tk::PictureBox(TabSheet4), "Image3", 424, 56, 177, 153);
+    Image3 = ui::place(new ui::PictureBox(TabSheet4), "Image3", 424, 56, 177, 153);
 }
 
 void TfmNewFon::connectHandlers()
 {
-    tk::connectGuarded0(BitBtn4, &QPushButton::clicked, this, &TfmNewFon::BitBtn4Click);
-    tk::connectGuarded0(BitBtn1, &QPushButton::clicked, this, &TfmNewFon::BitBtn1Click);
-    tk::connectGuarded(DrawGrid1, &tk::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid1SelectCell);
-    tk::connectGuarded(DrawGrid3, &tk::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid1SelectCell);
-    tk::connectGuarded(DrawGrid2, &tk::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid2SelectCell);
-    tk::connectGuarded0(BitBtn2, &QPushButton::clicked, this, &TfmNewFon::BitBtn2Click);
-    tk::connectGuarded0(BitBtn3, &QPushButton::clicked, this, &TfmNewFon::BitBtn3Click);
-    tk::connectGuarded0(BitBtn6, &QPushButton::clicked, this, &TfmNewFon::BitBtn6Click);
+    ui::connectGuarded0(BitBtn4, &QPushButton::clicked, this, &TfmNewFon::BitBtn4Click);
+    ui::connectGuarded0(BitBtn1, &QPushButton::clicked, this, &TfmNewFon::BitBtn1Click);
+    ui::connectGuarded(DrawGrid1, &ui::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid1SelectCell);
+    ui::connectGuarded(DrawGrid3, &ui::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid1SelectCell);
+    ui::connectGuarded(DrawGrid2, &ui::DrawGrid::selectCell, this, &TfmNewFon::DrawGrid2SelectCell);
+    ui::connectGuarded0(BitBtn2, &QPushButton::clicked, this, &TfmNewFon::BitBtn2Click);
+    ui::connectGuarded0(BitBtn3, &QPushButton::clicked, this, &TfmNewFon::BitBtn3Click);
+    ui::connectGuarded0(BitBtn6, &QPushButton::clicked, this, &TfmNewFon::BitBtn6Click);
     // A tab page's show handler runs whenever the page becomes the current one.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget *page = PageControl1->widget(index);
         if (page == TabSheet1)
-            tk::guard([this] { TabSheet1Show(); });
+            ui::guard([this] { TabSheet1Show(); });
         else if (page == TabSheet2)
-            tk::guard([this] { TabSheet2Show(); });
+            ui::guard([this] { TabSheet2Show(); });
     });
 }
 
@@ -209,7 +209,7 @@ void TfmNewFon::FormCreate()
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int windowWidth = screen.width(), windowHeight = screen.height();
-    tk::setOuterGeometry(this, 0, 0, windowWidth, windowHeight);
+    ui::setOuterGeometry(this, 0, 0, windowWidth, windowHeight);
     PageControl1->setGeometry(0, 0, windowWidth, windowHeight - StatusBar1->height() - 25);
     DrawGrid2->setGeometry(GroupBox2->width() + 5, 0, windowWidth - GroupBox2->width() - 5,
                            windowHeight - 80);
@@ -248,8 +248,8 @@ void TfmNewFon::DrawGrid1SelectCell(int ACol, int ARow)
 {
     bg::State &s = bg::state();
     const int n = bg::chooseFragment(s, ACol, ARow);
-    const QRect whole = tk::makeRect(0, 0, previewSize, previewSize);
-    for (tk::PictureBox *preview : {Image2, Image4}) {
+    const QRect whole = gfx::makeRect(0, 0, previewSize, previewSize);
+    for (ui::PictureBox *preview : {Image2, Image4}) {
         bg::fragmentCopy(s, n, Image1->picture(), preview->surface(), whole);
         preview->changed();
     }
@@ -269,7 +269,7 @@ void TfmNewFon::TabSheet2Show()
 // grids, so no cell keeps a fragment they no longer hold.
 void TfmNewFon::repaintGrids()
 {
-    for (tk::DrawGrid *grid : {DrawGrid1, DrawGrid3, DrawGrid2})
+    for (ui::DrawGrid *grid : {DrawGrid1, DrawGrid3, DrawGrid2})
         grid->clearSurface();
     fillPalettes(true);
     repaintMap();
@@ -290,7 +290,7 @@ void TfmNewFon::repaintMap()
                      [this](int c, int r, int n) { copyFragmentToCell(DrawGrid2, n, c, r); });
 }
 
-void TfmNewFon::copyFragmentToCell(tk::DrawGrid *grid, int fragment, int column, int row)
+void TfmNewFon::copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row)
 {
     // Cells beyond the grid's columns or rows exist nowhere and draw nothing.
     if (column >= grid->colCount() || row >= grid->rowCount())
@@ -304,9 +304,9 @@ void TfmNewFon::DrawGrid2SelectCell(int ACol, int ARow)
 {
     const bg::CellToggle toggle = bg::toggleCell(bg::state(), ACol, ARow);
     if (toggle.erase) {
-        tk::Canvas canvas(DrawGrid2->surface());
+        gfx::Canvas canvas(DrawGrid2->surface());
         canvas.StretchDraw(DrawGrid2->cellRect(ACol, ARow), Image5->surface(),
-                           tk::makeRect(0, 0, eraserSize, eraserSize));
+                           gfx::makeRect(0, 0, eraserSize, eraserSize));
         DrawGrid2->update();
     } else {
         copyFragmentToCell(DrawGrid2, toggle.fragment, ACol, ARow);
@@ -344,7 +344,7 @@ void TfmNewFon::BitBtn3Click()
     const QSize pictureSize(field.pictureWidth, field.pictureHeight);
     if (Image3->size() != pictureSize) {
         Image3->resize(pictureSize);
-        Image3->setPicture(tk::whitePicture(pictureSize.width(), pictureSize.height()));
+        Image3->setPicture(gfx::whitePicture(pictureSize.width(), pictureSize.height()));
     }
 }
 
@@ -360,7 +360,7 @@ void TfmNewFon::BitBtn6Click()
     pereris();
     const QImage &picture = Image3->surface();
     if (picture.width() <= 0 || picture.height() <= 0)
-        throw tk::Error(QStringLiteral("Cannot generate the background: the field is %1 x %2 pixels. "
+        throw gfx::Error(QStringLiteral("Cannot generate the background: the field is %1 x %2 pixels. "
                                        "Size the field with \"определить\" first.")
                             .arg(Image3->width())
                             .arg(Image3->height()));

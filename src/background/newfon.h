@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/opendialog.h"
+#include "widgets/opendialog.h"
 
 #include <QDialog>
 
@@ -10,13 +10,13 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 
-namespace tk {
+namespace ui {
 class DrawGrid;
 class LabeledEdit;
 class PictureBox;
 class SpeedButton;
 class SpinEdit;
-} // namespace tk
+} // namespace ui
 
 // The background editor: loads and slices a tileset, composes the map grid from its fragments,
 // sizes the field and writes the rendered background as an object. Its working state lives in
@@ -31,21 +31,21 @@ public:
 
     QTabWidget *PageControl1;
     QWidget *TabSheet1;
-    tk::PictureBox *Image1;
+    ui::PictureBox *Image1;
     QGroupBox *GroupBox1;
-    tk::SpinEdit *SpinEdit1;
-    tk::SpinEdit *SpinEdit2;
+    ui::SpinEdit *SpinEdit1;
+    ui::SpinEdit *SpinEdit2;
     QLabel *Label1;
     QLabel *Label2;
     QPushButton *BitBtn1;
     QWidget *TabSheet2;
-    tk::PictureBox *Image2;
-    tk::DrawGrid *DrawGrid1;
-    tk::DrawGrid *DrawGrid2;
+    ui::PictureBox *Image2;
+    ui::DrawGrid *DrawGrid1;
+    ui::DrawGrid *DrawGrid2;
     QGroupBox *GroupBox2;
-    tk::PictureBox *Image4;
-    tk::DrawGrid *DrawGrid3;
-    tk::PictureBox *Image5;
+    ui::PictureBox *Image4;
+    ui::DrawGrid *DrawGrid3;
+    ui::PictureBox *Image5;
     QWidget *TabSheet4;
     QLabel *Label3;
     QLabel *Label4;
@@ -56,15 +56,15 @@ public:
     QLabel *Label6;
     QLabel *Label7;
     QLabel *Label8;
-    tk::SpinEdit *SpinEdit3;
-    tk::SpinEdit *SpinEdit4;
+    ui::SpinEdit *SpinEdit3;
+    ui::SpinEdit *SpinEdit4;
     QPushButton *BitBtn4;
-    tk::OpenDialog OpenDialog1;
-    tk::SpeedButton *SpeedButton19;
-    tk::SpeedButton *SpeedButton20;
+    ui::OpenDialog OpenDialog1;
+    ui::SpeedButton *SpeedButton19;
+    ui::SpeedButton *SpeedButton20;
     QPushButton *BitBtn6;
-    tk::PictureBox *Image3;
-    tk::LabeledEdit *leNameObject;
+    ui::PictureBox *Image3;
+    ui::LabeledEdit *leNameObject;
 
 public slots:
     void FormCreate();
@@ -95,5 +95,5 @@ private:
     void repaintMap();
     // What showing a tab page does: the grids repainted empty, then both palettes and the map.
     void repaintGrids();
-    void copyFragmentToCell(tk::DrawGrid *grid, int fragment, int column, int row);
+    void copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row);
 };

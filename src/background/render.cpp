@@ -1,7 +1,7 @@
 #include "background/render.h"
 
 #include "background/fragments.h"
-#include "toolkit/canvas.h"
+#include "graphics/canvas.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@ void renderField(const State &s, int columns, int rows, const QImage &source, QI
 {
     if (picture.isNull())
         return;
-    tk::Canvas canvas(picture);
+    gfx::Canvas canvas(picture);
     canvas.penColor = Qt::black;
     canvas.brushColor = fieldColor;
-    canvas.brushStyle = tk::BrushStyle::Solid;
+    canvas.brushStyle = gfx::BrushStyle::Solid;
     canvas.Rectangle(0, 0, fillExtent, fillExtent);
 
     // The fragment copy of every cell, with the source converted once for the whole field.
@@ -24,7 +24,7 @@ void renderField(const State &s, int columns, int rows, const QImage &source, QI
     // Cells never overlap, so they are drawn row by row, which walks the picture in memory order.
     for (int r = 0; r < std::min(rows, tableSize); ++r) {
         for (int c = 0; c < std::min(columns, tableSize); ++c) {
-            const QRect target = tk::makeRect(w * c, h * r, w * (c + 1), h * (r + 1));
+            const QRect target = gfx::makeRect(w * c, h * r, w * (c + 1), h * (r + 1));
             const QRect from = fragmentRect(s, s.mapGrid[c][r]);
             // Cells beyond the picture would be clipped away entirely.
             if (!from.isEmpty() && target.intersects(bounds))

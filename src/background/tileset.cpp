@@ -1,16 +1,16 @@
 #include "background/tileset.h"
 
 #include "background/fragments.h"
-#include "background/pngdecode.h"
-#include "toolkit/pictures.h"
+#include "graphics/pngdecode.h"
+#include "graphics/pictures.h"
 
 namespace bg {
 
 QImage loadTileset(State &s, const QString &bitmapPath)
 {
-    s.tileset = decodePng(s.tilesetFileName);
-    tk::saveBmp(s.tileset, bitmapPath);
-    return tk::loadPicture(bitmapPath);
+    s.tileset = gfx::decodePng(s.tilesetFileName);
+    gfx::saveBmp(s.tileset, bitmapPath);
+    return gfx::loadPicture(bitmapPath);
 }
 
 } // namespace bg

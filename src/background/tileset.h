@@ -9,7 +9,7 @@ struct State;
 
 // Tileset loading after the file choice: decodes the PNG named by the state's tileset file name
 // into the tileset picture, writes that picture as the BMP `bitmapPath` and reads the BMP back
-// for display. Throws tk::Error at the first failing step; the tileset picture is set only
+// for display. Throws gfx::Error at the first failing step; the tileset picture is set only
 // once the decode has succeeded.
 QImage loadTileset(State &s, const QString &bitmapPath);
 

@@ -1,11 +1,11 @@
 #include "events/compare1.h"
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 
 TfmCompare1::TfmCompare1(QWidget *parent) : QDialog(parent)
 {
     instance = this;
     setObjectName(QStringLiteral("fmCompare1"));
     setWindowTitle(QStringLiteral("Сравнение с глобальным значением"));
-    tk::setOuterGeometry(this, 192, 112, 319, 246);
+    ui::setOuterGeometry(this, 192, 112, 319, 246);
 }

@@ -1,8 +1,8 @@
 #include "events/eventseditor.h"
 
-#include "toolkit/form.h"
-#include "toolkit/popupmenu.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/form.h"
+#include "widgets/popupmenu.h"
+#include "widgets/speedbutton.h"
 
 #include <QLabel>
 
@@ -16,13 +16,13 @@ TFrEventsEditor::TFrEventsEditor(QWidget *parent) : QFrame(parent)
     instance = this;
     setObjectName(QStringLiteral("FrEventsEditor"));
     resize(889, 465);
-    Panel1 = tk::place(new QFrame(this), "Panel1", 0, 0, 721, 545);
+    Panel1 = ui::place(new QFrame(this), "Panel1", 0, 0, 721, 545);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    SpeedButton1 = tk::place(new tk::SpeedButton(Panel1), "SpeedButton1", 0, 0, 201, 33);
+    SpeedButton1 = ui::place(new ui::SpeedButton(Panel1), "SpeedButton1", 0, 0, 201, 33);
     SpeedButton1->setText(QStringLiteral("Все события"));
 
-    PopupMenu1 = new tk::PopupMenu(this);
+    PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("новая строка"));
     N1->setObjectName(QStringLiteral("N1"));
@@ -44,7 +44,7 @@ QString TFrEventsEditor::glyphFile(int i)
 void TFrEventsEditor::start()
 {
     for (int i = 1; i <= eventKindCount; ++i) {
-        auto *button = new tk::SpeedButton(Panel1);
+        auto *button = new ui::SpeedButton(Panel1);
         button->setObjectName(QStringLiteral("eventKindButton%1").arg(i));
         button->setGeometry(toolbarLeft + (i - 1) * buttonSize, 0, buttonSize, buttonSize);
         button->show();
@@ -53,9 +53,9 @@ void TFrEventsEditor::start()
     }
     Panel1->resize(eventKindButtons[eventKindCount]->x() + 35, Panel1->height());
 
-    rowNumberButton = tk::place(new tk::SpeedButton(Panel1), "rowNumberButton1", 0, 33, 33, 33);
+    rowNumberButton = ui::place(new ui::SpeedButton(Panel1), "rowNumberButton1", 0, 33, 33, 33);
     rowNumberButton->setText(QStringLiteral("1"));
-    tk::attachPopup(rowNumberButton, PopupMenu1);
+    ui::attachPopup(rowNumberButton, PopupMenu1);
     rowNumberButton->show();
 
     rowLabel = new QLabel(QStringLiteral("Новое условие"), Panel1);

@@ -7,7 +7,7 @@
 class QLabel;
 class QAction;
 
-namespace tk {
+namespace ui {
 class SpeedButton;
 class PopupMenu;
 }
@@ -26,19 +26,19 @@ public:
     static QString glyphFile(int i);
 
     QFrame *Panel1;
-    tk::SpeedButton *SpeedButton1;
-    tk::PopupMenu *PopupMenu1;
+    ui::SpeedButton *SpeedButton1;
+    ui::PopupMenu *PopupMenu1;
     QAction *N1;
     QAction *N2;
     QAction *N3;
 
     // Entries 1 to 20; index 0 unused. Filled by start().
-    std::array<tk::SpeedButton *, eventKindCount + 1> eventKindButtons{};
-    tk::SpeedButton *rowNumberButton = nullptr;
+    std::array<ui::SpeedButton *, eventKindCount + 1> eventKindButtons{};
+    ui::SpeedButton *rowNumberButton = nullptr;
     QLabel *rowLabel = nullptr;
 
 public slots:
-    // Builds the toolbar and condition row 1; throws tk::Error at the first glyph that cannot
+    // Builds the toolbar and condition row 1; throws gfx::Error at the first glyph that cannot
     // be read, leaving the buttons before it complete.
     void start();
 };

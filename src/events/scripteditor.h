@@ -4,7 +4,7 @@
 
 class QAction;
 
-namespace tk {
+namespace ui {
 class PictureBox;
 class PopupMenu;
 class SpeedButton;
@@ -19,14 +19,14 @@ public:
 
     inline static TFrScriptEditor *instance = nullptr;
 
-    tk::SpeedButton *sbnumber;
-    tk::SpeedButton *sbview;
-    tk::SpeedButton *sbcomment;
-    tk::SpeedButton *sbetap1;
-    tk::SpeedButton *sbetap2;
-    tk::PictureBox *imMain;
-    tk::PictureBox *imekran1;
-    tk::PopupMenu *pminform;
+    ui::SpeedButton *sbnumber;
+    ui::SpeedButton *sbview;
+    ui::SpeedButton *sbcomment;
+    ui::SpeedButton *sbetap1;
+    ui::SpeedButton *sbetap2;
+    ui::PictureBox *imMain;
+    ui::PictureBox *imekran1;
+    ui::PopupMenu *pminform;
     QAction *dsfs1;
     QAction *N1;
 
@@ -36,7 +36,7 @@ signals:
 
 public slots:
     // Outlines the storyboard cells, then loads the thumbnail from images/object1.bmp under the
-    // process's current directory (throws tk::Error when it cannot be read).
+    // process's current directory (throws gfx::Error when it cannot be read).
     void start();
     void dsfs1Click();
     void N1Click();

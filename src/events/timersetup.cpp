@@ -1,11 +1,11 @@
 #include "events/timersetup.h"
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 
 TfmTimerSetup::TfmTimerSetup(QWidget *parent) : QDialog(parent)
 {
     instance = this;
     setObjectName(QStringLiteral("fmTimerSetup"));
     setWindowTitle(QStringLiteral("fmTimerSetup"));
-    tk::setOuterGeometry(this, 192, 112, 301, 173);
+    ui::setOuterGeometry(this, 192, 112, 301, 173);
 }

@@ -1,9 +1,9 @@
 #include "level/bmpblit.h"
 
-#include "toolkit/bmpcheck.h"
-#include "toolkit/bmprows.h"
-#include "toolkit/canvas.h"
-#include "toolkit/pictures.h"
+#include "graphics/bmpcheck.h"
+#include "graphics/bmprows.h"
+#include "graphics/canvas.h"
+#include "graphics/pictures.h"
 
 #include <QFile>
 
@@ -66,7 +66,7 @@ bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout 
         return false;
     // A file the general reader refuses is left to it, so that it is refused here too.
     const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), headSize);
-    if (!tk::bmpHeaderProblem(headBytes, fileSize).isEmpty())
+    if (!gfx::bmpHeaderProblem(headBytes, fileSize).isEmpty())
         return false;
     const quint32 dataOffset = le32(head + 10);
     const quint32 headerSize = le32(head + 14);
@@ -141,17 +141,17 @@ bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
         const uchar *src = run + stored * layout.stride + firstColumn * layout.bytesPerPixel;
         QRgb *dst = reinterpret_cast<QRgb *>(surface.scanLine(int(y))) + left;
         if (layout.bytesPerPixel == 3)
-            tk::bmp::bgr24ToRgb32(src, dst, count);
+            gfx::bmp::bgr24ToRgb32(src, dst, count);
         else
-            tk::bmp::bgrx32ToRgb32(src, dst, count);
+            gfx::bmp::bgrx32ToRgb32(src, dst, count);
     }
     return true;
 }
 
 QSize drawWithGeneralReader(QImage &surface, QPoint at, const QString &path)
 {
-    const QImage picture = tk::loadPicture(path);
-    tk::Canvas(surface).Draw(at.x(), at.y(), picture);
+    const QImage picture = gfx::loadPicture(path);
+    gfx::Canvas(surface).Draw(at.x(), at.y(), picture);
     return picture.size();
 }
 

@@ -14,7 +14,7 @@ namespace level {
 // that land on it are read and only their visible pixels converted, and a picture wholly
 // outside the surface costs its header alone. Every other file, and any file the fast path
 // finds odd (unusual header, truncated data), goes to the general picture reader, which draws
-// it or throws tk::Error naming the file and the reason.
+// it or throws gfx::Error naming the file and the reason.
 QSize drawPictureFile(QImage &surface, QPoint at, const QString &path);
 
 } // namespace level

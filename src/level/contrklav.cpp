@@ -2,9 +2,9 @@
 
 #include "level/clickedit.h"
 #include "level/selectkey.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/speedbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace {
 QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
 {
-    return tk::place(new QLabel(caption, parent), name, left, top, width, height);
+    return ui::place(new QLabel(caption, parent), name, left, top, width, height);
 }
 } // namespace
 
@@ -23,16 +23,16 @@ TfmsbContrKlav::TfmsbContrKlav(QWidget *parent)
     instance = this;
     setObjectName(QStringLiteral("fmsbContrKlav"));
     setWindowTitle(QStringLiteral("Настройки режима перемещения"));
-    tk::setOuterGeometry(this, 192, 112, 291, 483);
+    ui::setOuterGeometry(this, 192, 112, 291, 483);
 
     Label1 = label(this, "Label1", 32, 48, 47, 13, QStringLiteral("скорость"));
-    TrackBar1 = tk::place(new QSlider(Qt::Horizontal, this), "TrackBar1", 112, 40, 150, 45);
+    TrackBar1 = ui::place(new QSlider(Qt::Horizontal, this), "TrackBar1", 112, 40, 150, 45);
     TrackBar1->setRange(0, 100);
     TrackBar1->setValue(0);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(1);
 
-    GroupBox1 = tk::place(new QGroupBox(QStringLiteral("Движение"), this), "GroupBox1", 32, 88, 217, 273);
+    GroupBox1 = ui::place(new QGroupBox(QStringLiteral("Движение"), this), "GroupBox1", 32, 88, 217, 273);
     Label2 = label(GroupBox1, "Label2", 8, 40, 31, 13, QStringLiteral("Влево"));
     Label3 = label(GroupBox1, "Label3", 8, 64, 37, 13, QStringLiteral("Вправо"));
     Label4 = label(GroupBox1, "Label4", 8, 88, 30, 13, QStringLiteral("Вверх"));
@@ -52,17 +52,17 @@ TfmsbContrKlav::TfmsbContrKlav(QWidget *parent)
         {&Self::Edit4, "Edit4", 112, &Self::Edit4Click},
     };
     for (const KeyEdit &key : edits) {
-        auto *edit = tk::place(new level::ClickEdit(GroupBox1), key.name, 64, key.top, 41, 21);
+        auto *edit = ui::place(new level::ClickEdit(GroupBox1), key.name, 64, key.top, 41, 21);
         this->*key.member = edit;
-        tk::connectGuarded0(edit, &level::ClickEdit::clicked, this, key.handler);
+        ui::connectGuarded0(edit, &level::ClickEdit::clicked, this, key.handler);
     }
 
-    SpeedButton1 = tk::place(new tk::SpeedButton(this), "SpeedButton1", 40, 384, 81, 17);
+    SpeedButton1 = ui::place(new ui::SpeedButton(this), "SpeedButton1", 40, 384, 81, 17);
     SpeedButton1->setText(QStringLiteral("Да"));
-    SpeedButton2 = tk::place(new tk::SpeedButton(this), "SpeedButton2", 160, 384, 81, 17);
+    SpeedButton2 = ui::place(new ui::SpeedButton(this), "SpeedButton2", 160, 384, 81, 17);
     SpeedButton2->setText(QStringLiteral("Отмена"));
-    tk::connectGuarded0(SpeedButton1, &tk::SpeedButton::clicked, this, &Self::SpeedButton1Click);
-    tk::connectGuarded0(SpeedButton2, &tk::SpeedButton::clicked, this, &Self::SpeedButton2Click);
+    ui::connectGuarded0(SpeedButton1, &ui::SpeedButton::clicked, this, &Self::SpeedButton1Click);
+    ui::connectGuarded0(SpeedButton2, &ui::SpeedButton::clicked, this, &Self::SpeedButton2Click);
 }
 
 void TfmsbContrKlav::chooseKeyInto(QLineEdit *edit)

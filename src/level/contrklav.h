@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 
-namespace tk {
+namespace ui {
 class SpeedButton;
 }
 
@@ -32,8 +32,8 @@ public:
     QLineEdit *Edit2;
     QLineEdit *Edit3;
     QLineEdit *Edit4;
-    tk::SpeedButton *SpeedButton1;
-    tk::SpeedButton *SpeedButton2;
+    ui::SpeedButton *SpeedButton1;
+    ui::SpeedButton *SpeedButton2;
 
 public slots:
     void Edit1Click();

@@ -5,11 +5,11 @@
 #include "level/movementtype.h"
 #include "level/palettepanel.h"
 #include "level/placement.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/pictures.h"
-#include "toolkit/popupmenu.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/picturebox.h"
+#include "graphics/pictures.h"
+#include "widgets/popupmenu.h"
 #include "workspace/objectfiles.h"
 
 TFrLevelEditor::TFrLevelEditor(QWidget *parent)
@@ -23,12 +23,12 @@ TFrLevelEditor::TFrLevelEditor(QWidget *parent)
     content->setObjectName(QStringLiteral("FrLevelEditorContent"));
     content->setFixedSize(1001, 647);
 
-    ImPositionObjects = tk::place(new tk::PictureBox(content), "ImPositionObjects", 72, 0, 921, 649);
+    ImPositionObjects = ui::place(new ui::PictureBox(content), "ImPositionObjects", 72, 0, 921, 649);
     ImPositionObjects->setMouseTracking(true);
-    auto *panel = tk::place(new level::PalettePanel(content), "pnObjectsList", 0, 0, 65, 609);
+    auto *panel = ui::place(new level::PalettePanel(content), "pnObjectsList", 0, 0, 65, 609);
     pnObjectsList = panel;
 
-    PopupMenu1 = new tk::PopupMenu(this);
+    PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->setAutoPopup(false);
     N1 = PopupMenu1->addAction(QStringLiteral("редактировать перемещение"));
@@ -39,13 +39,13 @@ TFrLevelEditor::TFrLevelEditor(QWidget *parent)
     resize(1001, 647);
 
     using Self = TFrLevelEditor;
-    tk::connectGuarded(ImPositionObjects, &tk::PictureBox::mousePressed, this, &Self::ImPositionObjectsMouseDown);
-    tk::connectGuarded(ImPositionObjects, &tk::PictureBox::mouseMoved, this, &Self::ImPositionObjectsMouseMove);
-    tk::connectGuarded(ImPositionObjects, &tk::PictureBox::clicked, this, &Self::ImPositionObjectsClick);
-    tk::connectGuarded(ImPositionObjects, &tk::PictureBox::mouseReleased, this, &Self::ImPositionObjectsMouseUp);
-    tk::connectGuarded(panel, &level::PalettePanel::mouseMoved, this, &Self::pnObjectsListMouseMove);
-    tk::connectGuarded(panel, &level::PalettePanel::mouseReleased, this, &Self::pnObjectsListMouseUp);
-    tk::connectGuarded0(N1, &QAction::triggered, this, &Self::N1Click);
+    ui::connectGuarded(ImPositionObjects, &ui::PictureBox::mousePressed, this, &Self::ImPositionObjectsMouseDown);
+    ui::connectGuarded(ImPositionObjects, &ui::PictureBox::mouseMoved, this, &Self::ImPositionObjectsMouseMove);
+    ui::connectGuarded(ImPositionObjects, &ui::PictureBox::clicked, this, &Self::ImPositionObjectsClick);
+    ui::connectGuarded(ImPositionObjects, &ui::PictureBox::mouseReleased, this, &Self::ImPositionObjectsMouseUp);
+    ui::connectGuarded(panel, &level::PalettePanel::mouseMoved, this, &Self::pnObjectsListMouseMove);
+    ui::connectGuarded(panel, &level::PalettePanel::mouseReleased, this, &Self::pnObjectsListMouseUp);
+    ui::connectGuarded0(N1, &QAction::triggered, this, &Self::N1Click);
 
     m_uncaptured = new level::UncapturedButtons(this);
     m_uncaptured->watch(ImPositionObjects);
@@ -63,15 +63,15 @@ void TFrLevelEditor::start1()
     for (int i = 1; i <= palette.count(); ++i) {
         // The picture is read before the control exists, so an entry whose picture fails leaves
         // no blank control over the thumbnail an earlier rebuild made for it.
-        const QImage picture = tk::loadPicture(palette.picturePaths[i - 1]);
-        auto *thumb = new tk::PictureBox(pnObjectsList);
+        const QImage picture = gfx::loadPicture(palette.picturePaths[i - 1]);
+        auto *thumb = new ui::PictureBox(pnObjectsList);
         thumb->setObjectName(QStringLiteral("thumbnail%1").arg(i));
         thumb->setGeometry(level::thumbnailRect(i));
         thumb->setPicture(picture);
         thumb->setProportional(true);
         // Movement over a thumbnail is not palette movement: it must not reach the panel.
         thumb->setAttribute(Qt::WA_NoMousePropagation);
-        tk::connectGuarded(thumb, &tk::PictureBox::mouseReleased, this, &TFrLevelEditor::pnObjectsListMouseUp);
+        ui::connectGuarded(thumb, &ui::PictureBox::mouseReleased, this, &TFrLevelEditor::pnObjectsListMouseUp);
         m_uncaptured->watch(thumb);
         thumb->show();
         m_thumbnails[i - 1] = thumb;
@@ -91,7 +91,7 @@ void TFrLevelEditor::pereris()
     level::redrawLevel(ImPositionObjects->surface(), level::state().placements);
 }
 
-tk::PictureBox *TFrLevelEditor::thumbnail(int index) const
+ui::PictureBox *TFrLevelEditor::thumbnail(int index) const
 {
     if (index < 1 || index > level::paletteCapacity)
         return nullptr;
@@ -141,7 +141,7 @@ void TFrLevelEditor::pnObjectsListMouseUp(Qt::MouseButton, int, int)
 {
     QList<QRect> rects;
     for (int i = 1; i <= palette.count(); ++i) {
-        const tk::PictureBox *thumb = thumbnail(i);
+        const ui::PictureBox *thumb = thumbnail(i);
         rects.append(thumb ? thumb->geometry() : QRect());
     }
     level::LevelState &s = level::state();

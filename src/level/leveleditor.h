@@ -11,10 +11,10 @@
 
 class QAction;
 
-namespace tk {
+namespace ui {
 class PictureBox;
 class PopupMenu;
-} // namespace tk
+} // namespace ui
 
 // The level editor: the object palette on the left and the level canvas beside it. Releasing
 // the mouse on the palette picks an object; a click on the canvas drops it; pressing on a
@@ -26,9 +26,9 @@ public:
 
     inline static TFrLevelEditor *instance = nullptr;
 
-    tk::PictureBox *ImPositionObjects;
+    ui::PictureBox *ImPositionObjects;
     QWidget *pnObjectsList;
-    tk::PopupMenu *PopupMenu1;
+    ui::PopupMenu *PopupMenu1;
     QAction *N1;
 
     // The palette's picture paths and kinds, one entry per loaded object file.
@@ -37,17 +37,17 @@ public:
     // Clears the pending object and builds the thumbnails.
     void start();
     // Builds a new thumbnail for every palette entry, on top of the older ones. Stops with
-    // tk::Error at the first entry whose picture cannot be read.
+    // gfx::Error at the first entry whose picture cannot be read.
     void start1();
     // Appends a palette entry ("fon" or "active") and rebuilds the thumbnails. A full palette
-    // refuses the entry with tk::Error before anything is stored; a failing rebuild throws
+    // refuses the entry with gfx::Error before anything is stored; a failing rebuild throws
     // after the entry is stored.
     void addEntry(const QString &picturePath, const QString &kind);
     // The full redraw of the level canvas from the picture files.
     void pereris();
 
     // The newest thumbnail of palette entry `index` (1-based), or null when none was built.
-    tk::PictureBox *thumbnail(int index) const;
+    ui::PictureBox *thumbnail(int index) const;
 
 public slots:
     void ImPositionObjectsMouseDown(Qt::MouseButton button, int x, int y);
@@ -59,6 +59,6 @@ public slots:
     void N1Click();
 
 private:
-    std::array<QPointer<tk::PictureBox>, level::paletteCapacity> m_thumbnails;
+    std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;
 };

@@ -5,7 +5,7 @@
 class QGroupBox;
 class QPushButton;
 
-namespace tk {
+namespace ui {
 class SpeedButton;
 }
 
@@ -19,14 +19,14 @@ public:
     inline static TfmMovementType *instance = nullptr;
 
     QGroupBox *GroupBox1;
-    tk::SpeedButton *sbContrMouse;
-    tk::SpeedButton *sbContrKlav;
-    tk::SpeedButton *sbContrCar;
-    tk::SpeedButton *sbContrplatform;
+    ui::SpeedButton *sbContrMouse;
+    ui::SpeedButton *sbContrKlav;
+    ui::SpeedButton *sbContrCar;
+    ui::SpeedButton *sbContrplatform;
     QGroupBox *GroupBox2;
-    tk::SpeedButton *sbContrball;
-    tk::SpeedButton *sbContrWay;
-    tk::SpeedButton *sbContrStatic;
+    ui::SpeedButton *sbContrball;
+    ui::SpeedButton *sbContrWay;
+    ui::SpeedButton *sbContrStatic;
     QPushButton *BitBtn1;
 
 public slots:

@@ -1,14 +1,14 @@
 #include "level/palette.h"
 
 #include "level/levelstate.h"
-#include "toolkit/errors.h"
+#include "graphics/error.h"
 
 namespace level {
 
 void Palette::add(const QString &picturePath, const QString &kind)
 {
     if (count() >= paletteCapacity)
-        throw tk::Error(QStringLiteral("The object palette is full: it holds at most %1 objects, "
+        throw gfx::Error(QStringLiteral("The object palette is full: it holds at most %1 objects, "
                                        "so \"%2\" was not added")
                             .arg(paletteCapacity)
                             .arg(picturePath));

@@ -14,7 +14,7 @@ struct Palette {
     QStringList kinds;
 
     int count() const { return int(picturePaths.size()); }
-    // Appends an entry. A full palette refuses it with tk::Error and stores nothing.
+    // Appends an entry. A full palette refuses it with gfx::Error and stores nothing.
     void add(const QString &picturePath, const QString &kind);
 };
 

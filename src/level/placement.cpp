@@ -1,6 +1,6 @@
 #include "level/placement.h"
 
-#include "toolkit/errors.h"
+#include "graphics/error.h"
 
 namespace level {
 
@@ -36,7 +36,7 @@ int pressAt(LevelState &s, QPoint pos)
 void placePending(LevelState &s)
 {
     if (s.placements.size() >= placementCapacity)
-        throw tk::Error(QStringLiteral("The level is full: at most %1 objects can be placed, "
+        throw gfx::Error(QStringLiteral("The level is full: at most %1 objects can be placed, "
                                        "so \"%2\" was not dropped")
                             .arg(placementCapacity)
                             .arg(s.pending.picturePath));

@@ -17,7 +17,7 @@ void followPointer(LevelState &s, QPoint &last, QPoint pos);
 int pressAt(LevelState &s, QPoint pos);
 
 // Appends the pending object to the placement list at the last canvas position. A full list
-// refuses it with tk::Error and stores nothing; the pending object is left as it is either way.
+// refuses it with gfx::Error and stores nothing; the pending object is left as it is either way.
 void placePending(LevelState &s);
 
 } // namespace level

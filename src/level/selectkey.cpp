@@ -1,14 +1,14 @@
 #include "level/selectkey.h"
 
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/speedbutton.h"
 
 namespace {
 
 // The keypad, top to bottom and left to right.
 struct KeyButton {
-    tk::SpeedButton *TfmSelectKey::*member;
+    ui::SpeedButton *TfmSelectKey::*member;
     const char *name;
     int left, top, width, height;
     const char *caption; // UTF-8
@@ -45,13 +45,13 @@ TfmSelectKey::TfmSelectKey(QWidget *parent)
     instance = this;
     setObjectName(QStringLiteral("fmSelectKey"));
     setWindowTitle(QStringLiteral("Выбор кнопки"));
-    tk::setOuterGeometry(this, 1185, 349, 205, 251);
+    ui::setOuterGeometry(this, 1185, 349, 205, 251);
 
     for (const KeyButton &key : keypad) {
-        auto *button = tk::place(new tk::SpeedButton(this), key.name, key.left, key.top, key.width, key.height);
+        auto *button = ui::place(new ui::SpeedButton(this), key.name, key.left, key.top, key.width, key.height);
         button->setText(QString::fromUtf8(key.caption));
         this->*key.member = button;
-        tk::connectGuarded0(button, &tk::SpeedButton::clicked, this, key.handler);
+        ui::connectGuarded0(button, &ui::SpeedButton::clicked, this, key.handler);
     }
 }
 
@@ -60,7 +60,7 @@ TfmSelectKey::TfmSelectKey(QWidget *parent)
 void TfmSelectKey::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    tk::keepOnScreen(this);
+    ui::keepOnScreen(this);
 }
 
 void TfmSelectKey::choose(const QString &keyCode)

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace tk {
+namespace ui {
 class SpeedButton;
 }
 
@@ -18,25 +18,25 @@ public:
     // The key code of the key button last pressed in this window; empty until one is pressed.
     QString SelectedKey;
 
-    tk::SpeedButton *SpeedButton1;
-    tk::SpeedButton *SpeedButton2;
-    tk::SpeedButton *SpeedButton3;
-    tk::SpeedButton *SpeedButton4;
-    tk::SpeedButton *SpeedButton5;
-    tk::SpeedButton *SpeedButton6;
-    tk::SpeedButton *SpeedButton7;
-    tk::SpeedButton *SpeedButton8;
-    tk::SpeedButton *SpeedButton9;
-    tk::SpeedButton *SpeedButton10;
-    tk::SpeedButton *SpeedButton11;
-    tk::SpeedButton *SpeedButton12;
-    tk::SpeedButton *SpeedButton13;
-    tk::SpeedButton *SpeedButton14;
-    tk::SpeedButton *SpeedButton15;
-    tk::SpeedButton *SpeedButton16;
-    tk::SpeedButton *SpeedButton17;
-    tk::SpeedButton *SpeedButton18;
-    tk::SpeedButton *SpeedButton19;
+    ui::SpeedButton *SpeedButton1;
+    ui::SpeedButton *SpeedButton2;
+    ui::SpeedButton *SpeedButton3;
+    ui::SpeedButton *SpeedButton4;
+    ui::SpeedButton *SpeedButton5;
+    ui::SpeedButton *SpeedButton6;
+    ui::SpeedButton *SpeedButton7;
+    ui::SpeedButton *SpeedButton8;
+    ui::SpeedButton *SpeedButton9;
+    ui::SpeedButton *SpeedButton10;
+    ui::SpeedButton *SpeedButton11;
+    ui::SpeedButton *SpeedButton12;
+    ui::SpeedButton *SpeedButton13;
+    ui::SpeedButton *SpeedButton14;
+    ui::SpeedButton *SpeedButton15;
+    ui::SpeedButton *SpeedButton16;
+    ui::SpeedButton *SpeedButton17;
+    ui::SpeedButton *SpeedButton18;
+    ui::SpeedButton *SpeedButton19;
 
 public slots:
     void SpeedButton1Click();

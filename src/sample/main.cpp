@@ -1,7 +1,7 @@
 // Creates the sample workspace in the folder given on the command line, leaving existing files
 // alone.
 #include "sample/samplegen.h"
-#include "toolkit/errors.h"
+#include "graphics/error.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         for (const QString &path : created)
             out << "created " << path << '\n';
-    } catch (const tk::Error &e) {
+    } catch (const gfx::Error &e) {
         err << e.message() << '\n';
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "sample/samplegen.h"
 
 #include "sample/pictures.h"
-#include "toolkit/errors.h"
-#include "toolkit/pictures.h"
+#include "graphics/error.h"
+#include "graphics/pictures.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -28,9 +28,9 @@ public:
         if (path.endsWith(QStringLiteral(".png"))) {
             QImageWriter writer(path, "png");
             if (!writer.write(image))
-                tk::throwFileError(QStringLiteral("write"), path, writer.errorString());
+                gfx::throwFileError(QStringLiteral("write"), path, writer.errorString());
         } else {
-            tk::saveBmp(image, path);
+            gfx::saveBmp(image, path);
         }
         created << path;
     }
@@ -67,7 +67,7 @@ QStringList createSampleWorkspace(const QString &dir)
 {
     const QString absolute = QDir(dir).absolutePath();
     if (!QDir().mkpath(absolute + QStringLiteral("/images")) || !QDir().mkpath(absolute + QStringLiteral("/objects")))
-        throw tk::Error(QStringLiteral("Cannot create the workspace folders in \"%1\"").arg(absolute));
+        throw gfx::Error(QStringLiteral("Cannot create the workspace folders in \"%1\"").arg(absolute));
 
     Creator creator(absolute);
     for (int n = 1; n <= 8; ++n)

@@ -8,7 +8,7 @@ namespace sample {
 // Fills `dir` with a workspace a newcomer can use at once: images/ with the events toolbar
 // glyphs, the script thumbnail, a PNG tileset and a BMP frame strip, and objects/ with one
 // background and one active object. Existing files are never replaced. Returns the files it
-// created (absolute paths); throws tk::Error when a file cannot be written.
+// created (absolute paths); throws gfx::Error when a file cannot be written.
 QStringList createSampleWorkspace(const QString &dir);
 
 } // namespace sample

@@ -1,8 +1,8 @@
 #include "workspace/objectfiles.h"
 
-#include "toolkit/errors.h"
-#include "toolkit/pictures.h"
-#include "toolkit/textutil.h"
+#include "graphics/error.h"
+#include "graphics/pictures.h"
+#include "graphics/textutil.h"
 #include "workspace/paths.h"
 
 #include <QFile>
@@ -24,11 +24,11 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        tk::throwFileError(QStringLiteral("create"), path, file.errorString());
+        gfx::throwFileError(QStringLiteral("create"), path, file.errorString());
     if (file.write(bytes) != bytes.size())
-        tk::throwFileError(QStringLiteral("write"), path, file.errorString());
+        gfx::throwFileError(QStringLiteral("write"), path, file.errorString());
     if (!file.commit())
-        tk::throwFileError(QStringLiteral("write"), path, file.errorString());
+        gfx::throwFileError(QStringLiteral("write"), path, file.errorString());
 }
 } // namespace
 
@@ -44,8 +44,8 @@ QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &e
     Q_ASSERT(entries.size() == sequenceEntryCount);
     QByteArray bytes;
     appendLine(bytes, kindActive);
-    appendLine(bytes, tk::numberText(frameCount));
-    appendLine(bytes, tk::numberText(mainFrame));
+    appendLine(bytes, gfx::numberText(frameCount));
+    appendLine(bytes, gfx::numberText(mainFrame));
     for (const QString &entry : entries)
         appendLine(bytes, entry);
     return bytes;
@@ -54,7 +54,7 @@ QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &e
 void writeBackgroundObject(const QString &objectName, const QImage &picture)
 {
     writeWholeFile(objectFilePath(objectName), backgroundObjectBytes());
-    tk::saveBmp(picture, objectPicturePath(objectName));
+    gfx::saveBmp(picture, objectPicturePath(objectName));
 }
 
 void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
@@ -62,19 +62,19 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
                        const std::function<QImage()> &cutMainFrame)
 {
     if (entries.size() != sequenceEntryCount)
-        throw tk::Error(QStringLiteral("An active object needs %1 sequence entries, not %2")
+        throw gfx::Error(QStringLiteral("An active object needs %1 sequence entries, not %2")
                             .arg(sequenceEntryCount)
                             .arg(entries.size()));
     writeWholeFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
-    tk::saveBmp(strip, stripCopyPath(objectName));
-    tk::saveBmp(cutMainFrame(), objectPicturePath(objectName));
+    gfx::saveBmp(strip, stripCopyPath(objectName));
+    gfx::saveBmp(cutMainFrame(), objectPicturePath(objectName));
 }
 
 QString readObjectKind(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        tk::throwFileError(QStringLiteral("open"), path, file.errorString());
+        gfx::throwFileError(QStringLiteral("open"), path, file.errorString());
     // Only the first line is read: up to the first CR LF, lone CR or LF. A first line longer
     // than any kind is cut short rather than read whole, so a large foreign file costs nothing.
     constexpr qsizetype longestUsefulLine = 4096;
@@ -86,7 +86,7 @@ QString readObjectKind(const QString &path)
         line += c;
     }
     if (file.error() != QFileDevice::NoError)
-        tk::throwFileError(QStringLiteral("read"), path, file.errorString());
+        gfx::throwFileError(QStringLiteral("read"), path, file.errorString());
     return QString::fromUtf8(line);
 }
 

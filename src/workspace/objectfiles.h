@@ -26,7 +26,7 @@ QByteArray backgroundObjectBytes();
 QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &entries);
 
 // Writes <dir>/objects/<name>.bvt holding "fon", then the picture as <name>.bmp. The object
-// file is complete before the picture is saved; a failure throws tk::Error and leaves every
+// file is complete before the picture is saved; a failure throws gfx::Error and leaves every
 // existing file whole.
 void writeBackgroundObject(const QString &objectName, const QImage &picture);
 
@@ -38,7 +38,7 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
                        const std::function<QImage()> &cutMainFrame);
 
 // The first line of a file (up to the first line end, untrimmed); empty for an empty file.
-// Throws tk::Error when the file cannot be opened or read.
+// Throws gfx::Error when the file cannot be opened or read.
 QString readObjectKind(const QString &path);
 
 } // namespace ws

@@ -1,6 +1,6 @@
 #include "workspace/paths.h"
 
-#include "toolkit/textutil.h"
+#include "graphics/textutil.h"
 
 #include <QDir>
 
@@ -15,12 +15,12 @@ DirectoryAccessor &accessor()
 
 QString trimmedDir()
 {
-    return tk::trimmed(workingDirectory());
+    return gfx::trimmed(workingDirectory());
 }
 
 QString objectPath(const QString &objectName, const QString &suffix)
 {
-    return tk::joinPath(trimmedDir(), QStringLiteral("\\objects\\") + tk::trimmed(objectName) + suffix);
+    return gfx::joinPath(trimmedDir(), QStringLiteral("\\objects\\") + gfx::trimmed(objectName) + suffix);
 }
 } // namespace
 
@@ -36,27 +36,27 @@ QString workingDirectory()
 
 QString objectsDialogDir()
 {
-    return tk::joinPath(workingDirectory(), QStringLiteral("\\objects"));
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\objects"));
 }
 
 QString imagesDialogDir()
 {
-    return tk::joinPath(workingDirectory(), QStringLiteral("\\images\\"));
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\images\\"));
 }
 
 QString tilesetBitmapPath()
 {
-    return tk::joinPath(workingDirectory(), QStringLiteral("\\images\\qwer.bmp"));
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\images\\qwer.bmp"));
 }
 
 QString stripDialogDir()
 {
-    return tk::joinPath(workingDirectory(), QStringLiteral("\\images"));
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\images"));
 }
 
 QString eventIconPath(int n)
 {
-    return tk::joinPath(workingDirectory(), QStringLiteral("\\images\\event%1.bmp").arg(n));
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\images\\event%1.bmp").arg(n));
 }
 
 QString objectFilePath(const QString &objectName)
@@ -76,7 +76,7 @@ QString stripCopyPath(const QString &objectName)
 
 QString picturePathFor(const QString &objectFile)
 {
-    return tk::changeFileExt(objectFile, QStringLiteral(".bmp"));
+    return gfx::changeFileExt(objectFile, QStringLiteral(".bmp"));
 }
 
 } // namespace ws

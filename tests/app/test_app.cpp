@@ -13,14 +13,14 @@
 #include "level/selectkey.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
-#include "toolkit/drawgrid.h"
-#include "toolkit/folderlist.h"
-#include "toolkit/spinedit.h"
-#include "toolkit/labelededit.h"
-#include "toolkit/pictures.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/popupmenu.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/drawgrid.h"
+#include "widgets/folderlist.h"
+#include "widgets/spinedit.h"
+#include "widgets/labelededit.h"
+#include "graphics/pictures.h"
+#include "widgets/picturebox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/speedbutton.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -141,12 +141,12 @@ private slots:
         QFETCH(QString, button);
         TMainform *form = openMainWindow();
         // Start from another editor so that every switch really changes something.
-        QTest::mouseClick(form->findChild<tk::SpeedButton *>(button == QStringLiteral("SpeedButton3")
+        QTest::mouseClick(form->findChild<ui::SpeedButton *>(button == QStringLiteral("SpeedButton3")
                                                                  ? QStringLiteral("SpeedButton2")
                                                                  : QStringLiteral("SpeedButton3")),
                           Qt::LeftButton);
         for (int press = 0; press < 2; ++press) {
-            QTest::mouseClick(form->findChild<tk::SpeedButton *>(button), Qt::LeftButton);
+            QTest::mouseClick(form->findChild<ui::SpeedButton *>(button), Qt::LeftButton);
             QTEST(form->windowTitle(), "caption");
             QTEST(visibleFrame(form), "frame");
         }
@@ -196,7 +196,7 @@ private slots:
         whenModal([](QWidget *dialog) {
             auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
             QVERIFY(chooser);
-            tk::FolderList *list = chooser->DirectoryListBox1;
+            ui::FolderList *list = chooser->DirectoryListBox1;
             const auto items = list->findItems(QStringLiteral("levels"), Qt::MatchExactly);
             QCOMPARE(items.size(), 1);
             const QRect rect = list->visualItemRect(items.first());
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(chosen).path()));
         QVERIFY(testsupport::writeFile(chosen, bytes));
         if (!picture.isEmpty())
-            tk::saveBmp(testsupport::patternPicture(12, 10), m_work->file(picture));
+            gfx::saveBmp(testsupport::patternPicture(12, 10), m_work->file(picture));
 
         ErrorRecorder errors;
         TMainform *form = openMainWindow();
@@ -361,14 +361,14 @@ private slots:
         // A pointer as a person moves it, in main-window coordinates.
         QWindow *window = form->windowHandle();
         auto at = [form](QWidget *widget, int x, int y) { return widget->mapTo(form, QPoint(x, y)); };
-        tk::PictureBox *canvas = level->ImPositionObjects;
+        ui::PictureBox *canvas = level->ImPositionObjects;
 
         QTest::mouseMove(window, at(level->pnObjectsList, 41, 60)); // bare panel, within entry 2's margin
         QTest::mouseMove(window, at(level->thumbnail(2), 10, 10));
         QTest::mouseClick(window, Qt::LeftButton, {}, at(level->thumbnail(2), 10, 10));
         QTest::mouseMove(window, at(canvas, 300, 200));
         QTest::mouseClick(window, Qt::LeftButton, {}, at(canvas, 300, 200));
-        const QImage walker = tk::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
+        const QImage walker = gfx::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
         QCOMPARE(canvas->picture().copy(300, 200, 32, 32), walker);
 
         QTest::mousePress(window, Qt::LeftButton, {}, at(canvas, 310, 210));
@@ -396,7 +396,7 @@ private slots:
     {
         ErrorRecorder errors;
         TMainform *form = openMainWindow();
-        auto clickCell = [](tk::DrawGrid *grid, int col, int row) {
+        auto clickCell = [](ui::DrawGrid *grid, int col, int row) {
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());
         };
         whenModal([&](QWidget *dialog) {
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(form->FrLevelEditor1->palette.picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
         // The palette shows the generated 96 x 64 picture: the tileset's fragment 4 in cell (1, 1).
         const QImage shown = form->FrLevelEditor1->thumbnail(1)->picture();
-        const QImage tiles = tk::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));
+        const QImage tiles = gfx::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));
         QCOMPARE(shown.size(), QSize(96, 64));
         QCOMPARE(shown.copy(32, 32, 32, 32), tiles.copy(96, 0, 32, 32));
     }

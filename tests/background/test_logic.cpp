@@ -4,8 +4,8 @@
 #include "background/mapgrid.h"
 #include "background/render.h"
 #include "support/testsupport.h"
-#include "toolkit/canvas.h"
-#include "toolkit/errors.h"
+#include "graphics/canvas.h"
+#include "graphics/error.h"
 
 #include <QTest>
 
@@ -119,7 +119,7 @@ void TestLogic::sliceOfAnEmptyTilesetGivesEmptyFragments()
     QCOMPARE(s.fragmentCount, 25);
     QVERIFY(bg::fragmentRect(s, 25).isEmpty());
 
-    QImage surface = tk::whitePicture(20, 20);
+    QImage surface = gfx::whitePicture(20, 20);
     surface.fill(Qt::red);
     bg::fragmentCopy(s, 25, testsupport::patternPicture(10, 10), surface, QRect(0, 0, 20, 20));
     QCOMPARE(surface.pixel(5, 5), qRgb(255, 0, 0));
@@ -180,7 +180,7 @@ void TestLogic::fragmentCopy()
     bg::slice(s, 160, 96, 5, 3);
 
     // Stretched onto a 49 x 49 preview: the corners come from the fragment's corners.
-    QImage preview = tk::whitePicture(49, 49);
+    QImage preview = gfx::whitePicture(49, 49);
     bg::fragmentCopy(s, 7, tileset, preview, QRect(0, 0, 49, 49));
     QCOMPARE(preview.pixel(0, 0), tileset.pixel(32, 32));
     QCOMPARE(preview.pixel(48, 48), tileset.pixel(63, 63));
@@ -193,7 +193,7 @@ void TestLogic::fragmentCopy()
     // The part of a fragment outside the tileset reads as white.
     const QImage narrow = testsupport::patternPicture(100, 60);
     bg::slice(s, 100, 60, 6, 3);
-    QImage cell = tk::whitePicture(17, 20);
+    QImage cell = gfx::whitePicture(17, 20);
     cell.fill(Qt::red);
     bg::fragmentCopy(s, 6, narrow, cell, QRect(0, 0, 17, 20));
     QCOMPARE(cell.pixel(14, 3), narrow.pixel(99, 3));
@@ -201,7 +201,7 @@ void TestLogic::fragmentCopy()
     QCOMPARE(cell.pixel(16, 3), qRgb(255, 255, 255));
 
     // A copy from a missing picture is all white.
-    QImage blank = tk::whitePicture(17, 20);
+    QImage blank = gfx::whitePicture(17, 20);
     blank.fill(Qt::red);
     bg::fragmentCopy(s, 1, QImage(), blank, QRect(0, 0, 17, 20));
     QCOMPARE(blank.pixel(8, 8), qRgb(255, 255, 255));
@@ -361,7 +361,7 @@ void TestLogic::fieldSizingWithAZeroFragment()
     try {
         bg::sizeField(request, stored);
         QFAIL("field sizing did not fail");
-    } catch (const tk::Error &e) {
+    } catch (const gfx::Error &e) {
         QCOMPARE(e.message(), QStringLiteral("Floating point division by zero"));
     }
     // The truncated sizes were worked out before the division failed; what follows was not.
@@ -372,7 +372,7 @@ void TestLogic::fieldSizingWithAZeroFragment()
 
 void TestLogic::renderFillAndOutline()
 {
-    QImage picture = tk::whitePicture(40, 30);
+    QImage picture = gfx::whitePicture(40, 30);
     bg::renderField(bg::state(), 1, 1, QImage(), picture);
     const QRgb black = qRgb(0, 0, 0), fill = bg::fieldColor.rgb();
     QCOMPARE(picture.pixel(0, 0), black);
@@ -385,7 +385,7 @@ void TestLogic::renderFillAndOutline()
 
 void TestLogic::renderLeavesPixelsBeyond1500()
 {
-    QImage picture = tk::whitePicture(1600, 1510);
+    QImage picture = gfx::whitePicture(1600, 1510);
     picture.fill(Qt::red);
     bg::renderField(bg::state(), 1, 1, QImage(), picture);
     const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), fill = bg::fieldColor.rgb();
@@ -407,7 +407,7 @@ void TestLogic::renderPlacesFragmentsAtTheSlicingSize()
     s.mapGrid[5][1] = 6;
     s.mapGrid[63][0] = 8;
     s.mapGrid[64][0] = 9; // starts at x = 1088: outside the picture
-    QImage picture = tk::whitePicture(1088, 300);
+    QImage picture = gfx::whitePicture(1088, 300);
     bg::renderField(s, 68, 15, tileset, picture);
 
     QCOMPARE(picture.pixel(0, 0), tileset.pixel(0, 0)); // the fragment covers the black line
@@ -429,7 +429,7 @@ void TestLogic::renderHasNoUpperFragmentLimit()
     const QImage tileset = testsupport::patternPicture(400, 400);
     bg::slice(s, 400, 400, 20, 20);
     s.mapGrid[1][1] = 150; // (9, 7) of the tileset: from (180, 140)
-    QImage picture = tk::whitePicture(100, 100);
+    QImage picture = gfx::whitePicture(100, 100);
     bg::renderField(s, 3, 3, tileset, picture);
     QCOMPARE(picture.pixel(20, 20), tileset.pixel(180, 140));
     QCOMPARE(picture.pixel(39, 39), tileset.pixel(199, 159));

@@ -3,12 +3,12 @@
 #include "background/fragments.h"
 #include "background/newfon.h"
 #include "background/render.h"
-#include "pngfiles.h"
-#include "toolkit/drawgrid.h"
-#include "toolkit/form.h"
-#include "toolkit/labelededit.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/spinedit.h"
+#include "support/pngfiles.h"
+#include "widgets/drawgrid.h"
+#include "widgets/form.h"
+#include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
+#include "widgets/spinedit.h"
 #include "workspace/paths.h"
 
 #include <QFileDialog>
@@ -111,7 +111,7 @@ private:
     void load(const QString &path);
     void slice(int columns, int rows);
     void showTab(QWidget *page) { m_window->PageControl1->setCurrentWidget(page); }
-    void clickCell(tk::DrawGrid *grid, int column, int row);
+    void clickCell(ui::DrawGrid *grid, int column, int row);
     // Enters the wanted field size and presses "определить".
     void determineField(int width, int height);
     QString writeTileset(const QString &name, const QImage &picture);
@@ -168,7 +168,7 @@ void TestWindow::determineField(int width, int height)
     QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
 }
 
-void TestWindow::clickCell(tk::DrawGrid *grid, int column, int row)
+void TestWindow::clickCell(ui::DrawGrid *grid, int column, int row)
 {
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(column, row).center());
 }
@@ -188,7 +188,7 @@ void TestWindow::creationSizesTheWindowToTheScreen()
     QCOMPARE(window.objectName(), QStringLiteral("fmNewFon"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lumarix - Редактор карт"));
     QVERIFY(window.windowState() & Qt::WindowMaximized);
-    QCOMPARE(window.size(), tk::clientSizeFor(1280, 1024));
+    QCOMPARE(window.size(), ui::clientSizeFor(1280, 1024));
     QCOMPARE(window.PageControl1->geometry(), QRect(0, 0, 1280, 1024 - 21 - 25));
     QCOMPARE(window.DrawGrid2->geometry(), QRect(110, 0, 1170, 944));
     QCOMPARE(window.PageControl1->currentWidget(), window.TabSheet4);
@@ -265,7 +265,7 @@ void TestWindow::layout()
         shown = button->text();
     else if (auto *box = qobject_cast<QGroupBox *>(control))
         shown = box->title();
-    else if (auto *spin = qobject_cast<tk::SpinEdit *>(control))
+    else if (auto *spin = qobject_cast<ui::SpinEdit *>(control))
         shown = spin->text();
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
         shown = edit->text();
@@ -428,7 +428,7 @@ void TestWindow::slicingFillsTheFirstPalette()
     QCOMPARE(bg::state().paletteIndex[1][9], 25);
     slice(5, 3);
 
-    tk::DrawGrid *palette = m_window->DrawGrid1;
+    ui::DrawGrid *palette = m_window->DrawGrid1;
     const QRect cell7 = palette->cellRect(0, 6);
     QCOMPARE(cell7.size(), QSize(15, 15));
     QCOMPARE(palette->surface().pixel(cell7.topLeft()), tileset.pixel(32, 32));
@@ -451,7 +451,7 @@ void TestWindow::fragmentChoiceFromEitherPalette()
     slice(5, 3);
     clickCell(m_window->DrawGrid1, 0, 0);
     QCOMPARE(bg::state().currentFragment, 1);
-    for (tk::PictureBox *preview : {m_window->Image2, m_window->Image4}) {
+    for (ui::PictureBox *preview : {m_window->Image2, m_window->Image4}) {
         QCOMPARE(preview->surface().size(), QSize(49, 49));
         QCOMPARE(preview->surface().pixel(0, 0), tileset.pixel(0, 0));
         QCOMPARE(preview->surface().pixel(48, 48), tileset.pixel(31, 31));
@@ -483,9 +483,9 @@ void TestWindow::tabShowFillsBothPalettesAndRepaintsTheMap()
     // Either tab fills both palettes and repaints the map, also the one on the hidden tab.
     showTab(m_window->TabSheet4);
     showTab(m_window->TabSheet1);
-    tk::DrawGrid *palette = m_window->DrawGrid3;
+    ui::DrawGrid *palette = m_window->DrawGrid3;
     QCOMPARE(palette->surface().pixel(palette->cellRect(0, 14).topLeft()), tileset.pixel(128, 64));
-    tk::DrawGrid *map = m_window->DrawGrid2;
+    ui::DrawGrid *map = m_window->DrawGrid2;
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
 
     palette->clearSurface();
@@ -544,7 +544,7 @@ void TestWindow::cellToggleByMouseAndKeys()
     showTab(m_window->TabSheet2);
     determineField(320, 320);
     clickCell(m_window->DrawGrid3, 0, 2); // fragment 3: (64, 0)
-    tk::DrawGrid *map = m_window->DrawGrid2;
+    ui::DrawGrid *map = m_window->DrawGrid2;
     const bg::State &s = bg::state();
     auto shows = [&](int c, int r) { return map->surface().pixel(map->cellRect(c, r).topLeft()); };
 
@@ -585,7 +585,7 @@ void TestWindow::clearKeepsCellsOutsideTheField()
     showTab(m_window->TabSheet2);
     determineField(320, 320); // 10 x 10 cells of 32
     clickCell(m_window->DrawGrid3, 0, 0);
-    tk::DrawGrid *map = m_window->DrawGrid2;
+    ui::DrawGrid *map = m_window->DrawGrid2;
     for (const QPoint p : {QPoint(0, 0), QPoint(0, 3), QPoint(3, 0), QPoint(8, 8)})
         clickCell(map, p.x(), p.y());
 
@@ -756,7 +756,7 @@ void TestWindow::wholeRoad()
     QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
     showTab(m_window->TabSheet2);
-    tk::DrawGrid *map = m_window->DrawGrid2;
+    ui::DrawGrid *map = m_window->DrawGrid2;
     m_window->SpinEdit3->setText(QStringLiteral("2000"));
     m_window->SpinEdit4->setText(QStringLiteral("300"));
     QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);

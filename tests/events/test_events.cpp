@@ -2,10 +2,10 @@
 #include "events/scripteditor.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
-#include "toolkit/errors.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/pictures.h"
-#include "toolkit/speedbutton.h"
+#include "graphics/error.h"
+#include "widgets/picturebox.h"
+#include "graphics/pictures.h"
+#include "widgets/speedbutton.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-QImage glyphOf(const tk::SpeedButton *button)
+QImage glyphOf(const ui::SpeedButton *button)
 {
     return button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -51,7 +51,7 @@ private slots:
             QCOMPARE(frame.eventKindButtons[i]->geometry(), QRect(201 + (i - 1) * 33, 0, 33, 33));
 
         // Buttons 1 to 6 show their own pictures, 7 shows event8, 8 to 20 all show event7.
-        auto picture = [](int n) { return tk::loadPicture(QStringLiteral("images/event%1.bmp").arg(n)); };
+        auto picture = [](int n) { return gfx::loadPicture(QStringLiteral("images/event%1.bmp").arg(n)); };
         QCOMPARE(glyphOf(frame.eventKindButtons[3]), picture(3));
         QCOMPARE(glyphOf(frame.eventKindButtons[7]), picture(8));
         QCOMPARE(glyphOf(frame.eventKindButtons[8]), picture(7));
@@ -67,7 +67,7 @@ private slots:
     {
         QVERIFY(QFile::remove(QStringLiteral("images/event5.bmp")));
         TFrEventsEditor frame;
-        QVERIFY_THROWS_EXCEPTION(tk::Error, frame.start());
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, frame.start());
         QVERIFY(frame.eventKindButtons[4] != nullptr);
         QVERIFY(frame.eventKindButtons[5] == nullptr);
         QCOMPARE(frame.Panel1->width(), 721);
@@ -88,14 +88,14 @@ private slots:
             QVERIFY2(surface.pixel(p) == black, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         for (const QPoint p : {QPoint(520, 50), QPoint(75, 50), QPoint(300, 50), QPoint(200, 200), QPoint(152, 110)})
             QVERIFY2(surface.pixel(p) == white, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        QCOMPARE(frame.imekran1->picture(), tk::loadPicture(QStringLiteral("images/object1.bmp")));
+        QCOMPARE(frame.imekran1->picture(), gfx::loadPicture(QStringLiteral("images/object1.bmp")));
     }
 
     void missingThumbnailLeavesTheOutlinesDrawn()
     {
         QVERIFY(QFile::remove(QStringLiteral("images/object1.bmp")));
         TFrScriptEditor frame;
-        QVERIFY_THROWS_EXCEPTION(tk::Error, frame.start());
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, frame.start());
         QCOMPARE(frame.imMain->surface().pixel(151, 50), qRgb(0, 0, 0));
         QVERIFY(!frame.imekran1->hasPicture());
     }

@@ -1,8 +1,8 @@
 #include "level/bmpblit.h"
 #include "support/testsupport.h"
-#include "toolkit/canvas.h"
-#include "toolkit/errors.h"
-#include "toolkit/pictures.h"
+#include "graphics/canvas.h"
+#include "graphics/error.h"
+#include "graphics/pictures.h"
 
 #include <QDir>
 #include <QTest>
@@ -34,7 +34,7 @@ Drawn drawnFast(const QString &path, QPoint at)
     d.surface = freshSurface();
     try {
         d.size = level::drawPictureFile(d.surface, at, path);
-    } catch (const tk::Error &e) {
+    } catch (const gfx::Error &e) {
         d.failed = true;
         d.message = e.message();
     }
@@ -46,10 +46,10 @@ Drawn drawnByGeneralReader(const QString &path, QPoint at)
     Drawn d;
     d.surface = freshSurface();
     try {
-        const QImage picture = tk::loadPicture(path);
-        tk::Canvas(d.surface).Draw(at.x(), at.y(), picture);
+        const QImage picture = gfx::loadPicture(path);
+        gfx::Canvas(d.surface).Draw(at.x(), at.y(), picture);
         d.size = picture.size();
-    } catch (const tk::Error &e) {
+    } catch (const gfx::Error &e) {
         d.failed = true;
         d.message = e.message();
     }
@@ -195,7 +195,7 @@ private slots:
             QVERIFY2(!d.failed, qPrintable(d.message));
             QCOMPARE(d.size, size);
             QImage expected = freshSurface();
-            tk::Canvas(expected).Draw(at.x(), at.y(), picture);
+            gfx::Canvas(expected).Draw(at.x(), at.y(), picture);
             QVERIFY(d.surface == expected);
             QVERIFY(d.surface == drawnByGeneralReader(path, at).surface);
         }
@@ -270,7 +270,7 @@ private slots:
             try {
                 level::drawPictureFile(surface, at, path);
                 QFAIL("a broken picture was drawn");
-            } catch (const tk::Error &e) {
+            } catch (const gfx::Error &e) {
                 QVERIFY2(e.message().contains(path), qPrintable(e.message()));
             }
         }

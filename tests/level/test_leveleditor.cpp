@@ -5,11 +5,11 @@
 #include "level/selectkey.h"
 #include "levelfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/errors.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/pictures.h"
-#include "toolkit/popupmenu.h"
-#include "toolkit/speedbutton.h"
+#include "graphics/error.h"
+#include "widgets/picturebox.h"
+#include "graphics/pictures.h"
+#include "widgets/popupmenu.h"
+#include "widgets/speedbutton.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -47,7 +47,7 @@ class TestLevelEditor : public QObject {
     std::unique_ptr<testsupport::ErrorRecorder> errors;
     TFrLevelEditor *frame = nullptr;
 
-    tk::PictureBox *canvas() const { return frame->ImPositionObjects; }
+    ui::PictureBox *canvas() const { return frame->ImPositionObjects; }
     QWidget *panel() const { return frame->pnObjectsList; }
     QRgb canvasPixel(int x, int y) const { return canvas()->picture().pixel(x, y); }
 
@@ -66,7 +66,7 @@ class TestLevelEditor : public QObject {
     QString writePicture(const QString &name, const QImage &picture)
     {
         const QString path = ws->objects() + QLatin1Char('/') + name + QStringLiteral(".bmp");
-        tk::saveBmp(picture, path);
+        gfx::saveBmp(picture, path);
         return path;
     }
 
@@ -140,12 +140,12 @@ private slots:
         QCOMPARE(frame->palette.kinds, QStringList({ws::kindFon, ws::kindActive, ws::kindFon}));
         QCOMPARE(frame->palette.picturePaths[0], frame->palette.picturePaths[2]);
         for (int i = 1; i <= 3; ++i) {
-            tk::PictureBox *thumb = frame->thumbnail(i);
+            ui::PictureBox *thumb = frame->thumbnail(i);
             QVERIFY(thumb);
             QCOMPARE(thumb->parentWidget(), panel());
             QCOMPARE(thumb->geometry(), QRect(0, 50 * (i - 1), 38, 40));
             QVERIFY(thumb->proportional());
-            QCOMPARE(thumb->picture(), tk::loadPicture(frame->palette.picturePaths[i - 1]));
+            QCOMPARE(thumb->picture(), gfx::loadPicture(frame->palette.picturePaths[i - 1]));
         }
         QVERIFY(errors->messages.isEmpty());
     }
@@ -154,12 +154,12 @@ private slots:
     {
         addObject(QStringLiteral("one"), levelfixture::solidPicture(10, 10, red));
         const QString missing = ws->objects() + QStringLiteral("/gone.bmp");
-        QVERIFY_THROWS_EXCEPTION(tk::Error, frame->addEntry(missing, ws::kindFon));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(missing, ws::kindFon));
         const QString third = writePicture(QStringLiteral("three"), solidPicture(10, 10, blue));
         try {
             frame->addEntry(third, ws::kindFon);
             QFAIL("the rebuild went past the missing picture");
-        } catch (const tk::Error &e) {
+        } catch (const gfx::Error &e) {
             QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
         }
         QCOMPARE(frame->palette.count(), 3);
@@ -174,7 +174,7 @@ private slots:
         const QString path = writePicture(QStringLiteral("tile"), solidPicture(8, 8, green));
         for (int i = 0; i < level::paletteCapacity; ++i)
             frame->addEntry(path, ws::kindFon);
-        QVERIFY_THROWS_EXCEPTION(tk::Error, frame->addEntry(path, ws::kindActive));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(path, ws::kindActive));
         QCOMPARE(frame->palette.count(), level::paletteCapacity);
         QVERIFY(!frame->palette.kinds.contains(ws::kindActive));
         QVERIFY(frame->thumbnail(20));
@@ -444,7 +444,7 @@ private slots:
         press(canvas(), Qt::LeftButton, QPoint(45, 35));
         QCOMPARE(st().selected, 0);
 
-        tk::saveBmp(solidPicture(40, 30, blue), path);
+        gfx::saveBmp(solidPicture(40, 30, blue), path);
         moveOver(canvas(), QPoint(200, 200));
         QCOMPARE(QSize(st().placements[0].width, st().placements[0].height), QSize(40, 30));
         QCOMPARE(canvasPixel(48, 38), blue.rgb());
@@ -543,7 +543,7 @@ private slots:
         place(1, QPoint(10, 10));
         place(2, QPoint(50, 10));
         place(3, QPoint(90, 10));
-        const QImage saved = tk::loadPicture(badPath);
+        const QImage saved = gfx::loadPicture(badPath);
         QVERIFY(QFile::remove(badPath));
         if (garbage)
             QVERIFY(testsupport::writeFile(badPath, QByteArray("not a picture at all")));
@@ -563,7 +563,7 @@ private slots:
         QCOMPARE(canvasPixel(14, 11), green.rgb());
         QCOMPARE(canvasPixel(91, 11), qRgb(0, 0, 0)); // the redraw stopped before the last object
 
-        tk::saveBmp(saved, badPath);
+        gfx::saveBmp(saved, badPath);
         moveOver(canvas(), QPoint(200, 200));
         QCOMPARE(errors->messages.size(), 4);
         QCOMPARE(canvasPixel(51, 11), blue.rgb());
@@ -575,7 +575,7 @@ private slots:
         const QString first = addObject(QStringLiteral("first"), solidPicture(20, 20, green));
         addObject(QStringLiteral("second"), solidPicture(20, 20, blue));
         place(1, QPoint(10, 10));
-        const QImage saved = tk::loadPicture(first);
+        const QImage saved = gfx::loadPicture(first);
         QVERIFY(QFile::remove(first));
         pick(2);
         dropAt(QPoint(60, 60));
@@ -583,7 +583,7 @@ private slots:
         QCOMPARE(st().placements.size(), 2);
         QVERIFY(st().pending.pending);
 
-        tk::saveBmp(saved, first);
+        gfx::saveBmp(saved, first);
         click(canvas(), QPoint(60, 60));
         QCOMPARE(errors->messages.size(), 2);
         QCOMPARE(st().placements.size(), 3);

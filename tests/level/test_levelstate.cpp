@@ -1,7 +1,7 @@
 #include "level/levelstate.h"
 #include "level/palette.h"
 #include "level/placement.h"
-#include "toolkit/errors.h"
+#include "graphics/error.h"
 
 #include <QTest>
 
@@ -77,7 +77,7 @@ private slots:
         Palette palette;
         for (int i = 1; i <= paletteCapacity; ++i)
             palette.add(QStringLiteral("/w/objects/o%1.bmp").arg(i), QStringLiteral("fon"));
-        QVERIFY_THROWS_EXCEPTION(tk::Error, palette.add(QStringLiteral("/w/objects/extra.bmp"), QStringLiteral("active")));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, palette.add(QStringLiteral("/w/objects/extra.bmp"), QStringLiteral("active")));
         QCOMPARE(palette.count(), paletteCapacity);
         QCOMPARE(palette.kinds.size(), paletteCapacity);
         QVERIFY(!palette.picturePaths.contains(QStringLiteral("/w/objects/extra.bmp")));
@@ -156,7 +156,7 @@ private slots:
         for (int j = 0; j < placementCapacity; ++j)
             s.placements.append(placed(j, j, 1, 1));
         s.pending = {true, QStringLiteral("/w/objects/late.bmp"), QStringLiteral("fon")};
-        QVERIFY_THROWS_EXCEPTION(tk::Error, placePending(s));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, placePending(s));
         QCOMPARE(s.placements.size(), placementCapacity);
         QVERIFY(s.pending.pending);
         QCOMPARE(s.pending.picturePath, QStringLiteral("/w/objects/late.bmp"));

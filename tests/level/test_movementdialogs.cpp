@@ -3,7 +3,7 @@
 #include "level/selectkey.h"
 #include "levelfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/speedbutton.h"
+#include "widgets/speedbutton.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ void answerKeyChooser(const QString &button)
         if (button.isEmpty())
             keys->close();
         else
-            QTest::mouseClick(keys->findChild<tk::SpeedButton *>(button), Qt::LeftButton);
+            QTest::mouseClick(keys->findChild<ui::SpeedButton *>(button), Qt::LeftButton);
     });
 }
 
@@ -84,13 +84,13 @@ private slots:
         QCOMPARE(TfmSelectKey::instance, keys.get());
         QVERIFY(keys->SelectedKey.isEmpty());
         whenModalOf<TfmSelectKey>([button](TfmSelectKey *dialog) {
-            QTest::mouseClick(dialog->findChild<tk::SpeedButton *>(button), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<ui::SpeedButton *>(button), Qt::LeftButton);
         });
         keys->exec();
         QVERIFY(!keys->isVisible());
         QCOMPARE(keys->SelectedKey, code);
         // Digits yield their own captions.
-        const QString caption = keys->findChild<tk::SpeedButton *>(button)->text();
+        const QString caption = keys->findChild<ui::SpeedButton *>(button)->text();
         if (caption.size() == 1)
             QCOMPARE(caption, code);
     }
@@ -100,7 +100,7 @@ private slots:
         QSet<QString> codes;
         for (int n = 1; n <= 19; ++n) {
             TfmSelectKey keys;
-            auto *button = keys.findChild<tk::SpeedButton *>(QStringLiteral("SpeedButton%1").arg(n));
+            auto *button = keys.findChild<ui::SpeedButton *>(QStringLiteral("SpeedButton%1").arg(n));
             QVERIFY(button);
             keys.show();
             QTest::mouseClick(button, Qt::LeftButton);
@@ -173,7 +173,7 @@ private slots:
             if (how.isEmpty())
                 settings->close();
             else
-                QTest::mouseClick(settings->findChild<tk::SpeedButton *>(how), Qt::LeftButton);
+                QTest::mouseClick(settings->findChild<ui::SpeedButton *>(how), Qt::LeftButton);
         });
         chooser.exec();
         QVERIFY(opened);
@@ -215,7 +215,7 @@ private slots:
         bool stillOpen = false;
         bool nothingElseOpened = false;
         whenModalOf<TfmMovementType>([&](TfmMovementType *dialog) {
-            for (tk::SpeedButton *button : {dialog->sbContrMouse, dialog->sbContrCar, dialog->sbContrplatform,
+            for (ui::SpeedButton *button : {dialog->sbContrMouse, dialog->sbContrCar, dialog->sbContrplatform,
                                             dialog->sbContrball}) {
                 QVERIFY(!button->isEnabled());
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
-#include "toolkit/pictures.h"
+#include "graphics/pictures.h"
 #include "workspace/objectfiles.h"
 
 #include <QDir>
@@ -22,15 +22,15 @@ private slots:
 
         QSet<QByteArray> glyphs;
         for (int n = 1; n <= 8; ++n) {
-            const QImage glyph = tk::loadPicture(root + QStringLiteral("/images/event%1.bmp").arg(n));
+            const QImage glyph = gfx::loadPicture(root + QStringLiteral("/images/event%1.bmp").arg(n));
             QCOMPARE(glyph.size(), QSize(33, 33));
             glyphs.insert(QByteArray(reinterpret_cast<const char *>(glyph.constBits()), glyph.sizeInBytes()));
         }
         QCOMPARE(glyphs.size(), 8); // every glyph differs
-        QCOMPARE(tk::loadPicture(root + QStringLiteral("/images/object1.bmp")).size(), QSize(137, 81));
+        QCOMPARE(gfx::loadPicture(root + QStringLiteral("/images/object1.bmp")).size(), QSize(137, 81));
 
         // The tileset's fifteen 32 x 32 tiles are pairwise different.
-        const QImage tiles = tk::loadPicture(root + QStringLiteral("/images/tileset.png"));
+        const QImage tiles = gfx::loadPicture(root + QStringLiteral("/images/tileset.png"));
         QCOMPARE(tiles.size(), QSize(160, 96));
         QSet<QByteArray> distinct;
         for (int n = 0; n < 15; ++n) {
@@ -38,12 +38,12 @@ private slots:
             distinct.insert(QByteArray(reinterpret_cast<const char *>(tile.constBits()), tile.sizeInBytes()));
         }
         QCOMPARE(distinct.size(), 15);
-        QCOMPARE(tk::loadPicture(root + QStringLiteral("/images/walker.bmp")).size(), QSize(512, 32));
+        QCOMPARE(gfx::loadPicture(root + QStringLiteral("/images/walker.bmp")).size(), QSize(512, 32));
 
         QCOMPARE(ws::readObjectKind(root + QStringLiteral("/objects/meadow.bvt")), ws::kindFon);
         QCOMPARE(ws::readObjectKind(root + QStringLiteral("/objects/walker.bvt")), ws::kindActive);
         QCOMPARE(testsupport::readFile(root + QStringLiteral("/objects/walker.bvt")).count('\n'), 99);
-        QCOMPARE(tk::loadPicture(root + QStringLiteral("/objects/walker.bmp")).size(), QSize(32, 32));
+        QCOMPARE(gfx::loadPicture(root + QStringLiteral("/objects/walker.bmp")).size(), QSize(32, 32));
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/walker1.bmp")));
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/meadow.bmp")));
     }

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
-#include "toolkit/errors.h"
+#include "graphics/error.h"
+#include "widgets/errorbox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,12 +16,12 @@ namespace testsupport {
 
 ErrorRecorder::ErrorRecorder()
 {
-    tk::setErrorSink([this](const QString &message) { messages.append(message); });
+    ui::setErrorSink([this](const QString &message) { messages.append(message); });
 }
 
 ErrorRecorder::~ErrorRecorder()
 {
-    tk::setErrorSink(nullptr);
+    ui::setErrorSink(nullptr);
 }
 
 TempWorkspace::TempWorkspace()

@@ -1,5 +1,5 @@
 #include "support/testsupport.h"
-#include "toolkit/errors.h"
+#include "graphics/error.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -157,7 +157,7 @@ private slots:
         useDirectory(work.path());
         if (!name.contains(QLatin1Char('\\')))
             QVERIFY(QDir(work.objects()).removeRecursively());
-        QVERIFY_THROWS_EXCEPTION(tk::Error, ws::writeBackgroundObject(name, testsupport::patternPicture(3, 3)));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, ws::writeBackgroundObject(name, testsupport::patternPicture(3, 3)));
         const QStringList left = QDir(work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(','))));
         QVERIFY(!QFileInfo::exists(ws::objectFilePath(name)));
@@ -169,7 +169,7 @@ private slots:
         useDirectory(work.path());
         // A folder standing where the picture should go makes the picture save fail.
         QVERIFY(QDir(work.objects()).mkdir(QStringLiteral("sea.bmp")));
-        QVERIFY_THROWS_EXCEPTION(tk::Error, ws::writeBackgroundObject(QStringLiteral("sea"), testsupport::patternPicture(4, 4)));
+        QVERIFY_THROWS_EXCEPTION(gfx::Error, ws::writeBackgroundObject(QStringLiteral("sea"), testsupport::patternPicture(4, 4)));
         QCOMPARE(readFile(work.file(QStringLiteral("objects/sea.bvt"))), QByteArray("fon\r\n"));
         QVERIFY(QFileInfo(work.file(QStringLiteral("objects/sea.bmp"))).isDir());
     }
@@ -215,7 +215,7 @@ private slots:
         try {
             ws::readObjectKind(path);
             QFAIL("no error for a missing file");
-        } catch (const tk::Error &e) {
+        } catch (const gfx::Error &e) {
             QVERIFY2(e.message().contains(path), qPrintable(e.message()));
         }
     }

@@ -1,0 +1,83 @@
+#include "graphics/bmpwrite.h"
+
+#include "graphics/bmprows.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace gfx::bmp {
+
+namespace {
+
+constexpr qint64 headersSize = 14 + 40;
+constexpr qint32 pixelsPerMetre = 2835;
+constexpr qint64 blockSize = 1 << 20; // bytes handed to the device at a time, at least a row
+
+qint64 strideOf(const QImage &picture)
+{
+    return (qint64(picture.width()) * 3 + 3) / 4 * 4;
+}
+
+void putLe16(uchar *at, quint16 value)
+{
+    qToLittleEndian(value, at);
+}
+
+void putLe32(uchar *at, quint32 value)
+{
+    qToLittleEndian(value, at);
+}
+
+void putHeaders(uchar *at, const QImage &picture)
+{
+    const quint32 imageSize = quint32(strideOf(picture) * picture.height());
+    std::memset(at, 0, headersSize);
+    at[0] = 'B';
+    at[1] = 'M';
+    putLe32(at + 2, quint32(headersSize) + imageSize);
+    putLe32(at + 10, quint32(headersSize));
+    putLe32(at + 14, 40);
+    putLe32(at + 18, quint32(picture.width()));
+    putLe32(at + 22, quint32(picture.height()));
+    putLe16(at + 26, 1);  // planes
+    putLe16(at + 28, 24); // bits per pixel; compression (none) and colours used stay 0
+    putLe32(at + 34, imageSize);
+    putLe32(at + 38, quint32(pixelsPerMetre));
+    putLe32(at + 42, quint32(pixelsPerMetre));
+}
+
+} // namespace
+
+bool fitsBmpFile(const QImage &picture)
+{
+    return strideOf(picture) * picture.height() <= std::numeric_limits<quint32>::max() - headersSize;
+}
+
+bool writeBmp24(const QImage &picture, QIODevice &device)
+{
+    Q_ASSERT(picture.format() == QImage::Format_RGB32 && !picture.isNull());
+    const qint64 stride = strideOf(picture);
+    const qint64 rowsPerBlock = std::max<qint64>(1, blockSize / stride);
+    std::vector<uchar> block(size_t(headersSize + rowsPerBlock * stride));
+    putHeaders(block.data(), picture);
+    qint64 used = headersSize;
+    const qint64 padding = stride - qint64(picture.width()) * 3;
+    for (int stored = 0; stored < picture.height(); ++stored) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(picture.height() - 1 - stored));
+        uchar *out = block.data() + used;
+        rgb32ToBgr24(row, out, picture.width());
+        std::memset(out + stride - padding, 0, size_t(padding));
+        used += stride;
+        if (used + stride > qint64(block.size()) || stored == picture.height() - 1) {
+            if (device.write(reinterpret_cast<const char *>(block.data()), used) != used)
+                return false;
+            used = 0;
+        }
+    }
+    return true;
+}
+
+} // namespace gfx::bmp

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace gfx {
+
+// A failure that stops the running handler and is reported in the application's error box.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message);
+    QString message() const;
+};
+
+// Raised by real divisions whose divisor is zero; the message is the one designers know.
+class DivisionByZero : public Error {
+public:
+    DivisionByZero();
+};
+
+// "Cannot open file "<path>": <reason>" and the like, for file failures.
+[[noreturn]] void throwFileError(const QString &verb, const QString &path, const QString &reason);
+
+} // namespace gfx

@@ -1,0 +1,95 @@
+#include "graphics/pictures.h"
+
+#include "graphics/bmpcheck.h"
+#include "graphics/bmpindexed.h"
+#include "graphics/bmprgb.h"
+#include "graphics/bmpwrite.h"
+#include "graphics/canvas.h"
+#include "graphics/error.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace gfx {
+
+namespace {
+
+// Transparent parts of a picture show the white of a blank control.
+QImage toSurfaceFormat(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage result = whitePicture(image.width(), image.height());
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+} // namespace
+
+QImage loadPicture(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
+        throw Error(QStringLiteral("Cannot load picture \"%1\": .%2 pictures are not decodable on this platform")
+                        .arg(path, extension));
+    if (extension != QLatin1String("bmp") && extension != QLatin1String("ico")
+        && extension != QLatin1String("png"))
+        throw Error(QStringLiteral("Cannot load picture \"%1\": unknown picture file extension \".%2\"")
+                        .arg(path, extension));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throwFileError(QStringLiteral("open"), path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throwFileError(QStringLiteral("read"), path, file.errorString());
+    if (extension == QLatin1String("bmp")) {
+        const QString problem = bmpProblem(bytes);
+        if (!problem.isEmpty())
+            throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
+        // Palette pictures are decoded here, so that pixels their data leaves unset and
+        // palettes cut short by the pixel data come out the same on every reading.
+        if (const std::optional<QImage> indexed = decodeIndexedBmp(bytes, path))
+            return toSurfaceFormat(*indexed);
+        // Plain 24 and 32-bit pictures, the ones this program writes among them, go straight
+        // from the file's bytes into an opaque picture.
+        if (std::optional<QImage> rgb = decodeRgbBmp(bytes))
+            return *std::move(rgb);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, extension.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reader.errorString()));
+    return toSurfaceFormat(image);
+}
+
+void saveBmp(const QImage &picture, const QString &path)
+{
+    if (picture.isNull())
+        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
+    // Pictures of other formats are converted; RGB32 ones are used as they are.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    if (!bmp::fitsBmpFile(rgb))
+        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is too large for a BMP file").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throwFileError(QStringLiteral("create"), path, file.errorString());
+    if (!bmp::writeBmp24(rgb, file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throwFileError(QStringLiteral("write"), path, reason);
+    }
+    if (!file.commit())
+        throwFileError(QStringLiteral("write"), path, file.errorString());
+}
+
+} // namespace gfx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace gfx {
+
+// Reads a picture file; the format follows the file's extension (BMP, icon, PNG). Metafiles
+// cannot be decoded on this platform. Throws gfx::Error naming the file and the reason.
+// The result is in the surface format (see whitePicture).
+QImage loadPicture(const QString &path);
+
+// Writes a 24-bit BMP through a temporary file renamed into place, so a failed write leaves
+// any earlier file of that name intact. Throws gfx::Error naming the file and the reason.
+void saveBmp(const QImage &picture, const QString &path);
+
+} // namespace gfx
