@@ -1,5 +1,9 @@
 #include "widgets/form.h"
 
+#include "widgets/speedbutton.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -23,6 +27,42 @@ void setOuterGeometry(QWidget *window, int left, int top, int outerWidth, int ou
 {
     window->move(left, top);
     window->resize(clientSizeFor(outerWidth, outerHeight));
+}
+
+void setUpWindow(QWidget *window, const char *formName, const QString &caption, int left, int top,
+                 int outerWidth, int outerHeight)
+{
+    setControlName(window, formName);
+    window->setWindowTitle(caption);
+    setOuterGeometry(window, left, top, outerWidth, outerHeight);
+}
+
+void setControlName(QWidget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+}
+
+QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height,
+              const QString &caption, LabelSize size)
+{
+    auto *label = place(new QLabel(caption, parent), name, left, top, width, height);
+    if (size == LabelSize::FitCaption && !caption.isEmpty())
+        label->adjustSize();
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    const QString &caption)
+{
+    return place(new QPushButton(caption, parent), name, left, top, width, height);
+}
+
+SpeedButton *speedButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                         const QString &caption)
+{
+    auto *button = place(new SpeedButton(parent), name, left, top, width, height);
+    button->setText(caption);
+    return button;
 }
 
 // Moves the window so its frame lies inside the screen's available area; a window larger than

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QObject>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,23 @@ public:
     ~ErrorRecorder();
     QStringList messages;
 };
+
+// The control, window part or menu item named `name` (its objectName) under `root`. Stops the
+// test program with a message naming both when there is none, so a broken name contract is
+// reported where it is broken rather than as a later null dereference.
+template <class T> T *control(const QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found)
+        qFatal("no %s named \"%s\" under \"%s\"", T::staticMetaObject.className(), qUtf8Printable(name),
+               qUtf8Printable(root->objectName()));
+    return found;
+}
+
+template <class T> T *control(const QObject *root, const char *name)
+{
+    return control<T>(root, QString::fromLatin1(name));
+}
 
 // A fresh working directory with empty `images` and `objects` folders.
 class TempWorkspace {
