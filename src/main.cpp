@@ -1,5 +1,5 @@
 #include "app/classicfont.h"
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyClassicFont();
-    TMainform *main = createStartupWindows();
+    MainWindow *main = createStartupWindows();
     main->show();
     const int code = app.exec();
     delete main;

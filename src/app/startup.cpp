@@ -1,20 +1,20 @@
 #include "app/startup.h"
 
-#include "app/mainform.h"
-#include "app/workdirectory.h"
+#include "app/mainwindow.h"
+#include "app/workdirectorydialog.h"
 #include "background/newfon.h"
-#include "events/compare1.h"
-#include "events/timersetup.h"
+#include "events/comparisondialog.h"
+#include "events/timerdialog.h"
 #include "level/contrklav.h"
 #include "level/movementtype.h"
 #include "level/selectkey.h"
 
-TMainform *createStartupWindows()
+MainWindow *createStartupWindows()
 {
-    auto *main = new TMainform;
-    new TfmWorkDirectory(main);
-    new TfmTimerSetup(main);
-    new TfmCompare1(main);
+    auto *main = new MainWindow;
+    new WorkDirectoryDialog(main);
+    new TimerDialog(main);
+    new ComparisonDialog(main);
     new TfmMovementType(main);
     new TfmNewFon(main);
     new TfmsbContrKlav(main);

@@ -1,7 +1,7 @@
 #pragma once
 
-class TMainform;
+class MainWindow;
 
 // Creates the main window and then, hidden, the windows that live for the whole run, in their
 // fixed order. The caller shows the main window and runs the event loop.
-TMainform *createStartupWindows();
+MainWindow *createStartupWindows();

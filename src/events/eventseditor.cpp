@@ -11,28 +11,24 @@ constexpr int toolbarLeft = 201;
 constexpr int buttonSize = 33;
 } // namespace
 
-TFrEventsEditor::TFrEventsEditor(QWidget *parent) : QFrame(parent)
+EventsEditor::EventsEditor(QWidget *parent) : QFrame(parent)
 {
-    instance = this;
+    s_newest = this;
     setObjectName(QStringLiteral("FrEventsEditor"));
     resize(889, 465);
-    Panel1 = ui::place(new QFrame(this), "Panel1", 0, 0, 721, 545);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    SpeedButton1 = ui::place(new ui::SpeedButton(Panel1), "SpeedButton1", 0, 0, 201, 33);
-    SpeedButton1->setText(QStringLiteral("Все события"));
+    m_panel = ui::place(new QFrame(this), "Panel1", 0, 0, 721, 545);
+    m_panel->setFrameShape(QFrame::Panel);
+    m_panel->setFrameShadow(QFrame::Raised);
+    m_allEventsButton = ui::speedButton(m_panel, "SpeedButton1", 0, 0, 201, 33, QStringLiteral("Все события"));
 
-    PopupMenu1 = new ui::PopupMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("новая строка"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("Группа событий"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(QStringLiteral("комментарий"));
-    N3->setObjectName(QStringLiteral("N3"));
+    m_rowMenu = new ui::PopupMenu(this);
+    m_rowMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_newRowItem = ui::menuItem(m_rowMenu, "N1", QStringLiteral("новая строка"));
+    m_eventGroupItem = ui::menuItem(m_rowMenu, "N2", QStringLiteral("Группа событий"));
+    m_commentItem = ui::menuItem(m_rowMenu, "N3", QStringLiteral("комментарий"));
 }
 
-QString TFrEventsEditor::glyphFile(int i)
+QString EventsEditor::glyphFile(int i)
 {
     if (i <= 6)
         return QStringLiteral("images/event%1.bmp").arg(i);
@@ -41,24 +37,23 @@ QString TFrEventsEditor::glyphFile(int i)
     return QStringLiteral("images/event7.bmp");
 }
 
-void TFrEventsEditor::start()
+void EventsEditor::start()
 {
+    ui::SpeedButton *last = nullptr;
     for (int i = 1; i <= eventKindCount; ++i) {
-        auto *button = new ui::SpeedButton(Panel1);
-        button->setObjectName(QStringLiteral("eventKindButton%1").arg(i));
-        button->setGeometry(toolbarLeft + (i - 1) * buttonSize, 0, buttonSize, buttonSize);
-        button->show();
-        button->loadGlyph(glyphFile(i));
-        eventKindButtons[i] = button;
+        last = new ui::SpeedButton(m_panel);
+        last->setObjectName(QStringLiteral("eventKindButton%1").arg(i));
+        last->setGeometry(toolbarLeft + (i - 1) * buttonSize, 0, buttonSize, buttonSize);
+        last->show();
+        last->loadGlyph(glyphFile(i));
     }
-    Panel1->resize(eventKindButtons[eventKindCount]->x() + 35, Panel1->height());
+    m_panel->resize(last->x() + 35, m_panel->height());
 
-    rowNumberButton = ui::place(new ui::SpeedButton(Panel1), "rowNumberButton1", 0, 33, 33, 33);
-    rowNumberButton->setText(QStringLiteral("1"));
-    ui::attachPopup(rowNumberButton, PopupMenu1);
+    auto *rowNumberButton = ui::speedButton(m_panel, "rowNumberButton1", 0, 33, 33, 33, QStringLiteral("1"));
+    ui::attachPopup(rowNumberButton, m_rowMenu);
     rowNumberButton->show();
 
-    rowLabel = new QLabel(QStringLiteral("Новое условие"), Panel1);
+    auto *rowLabel = new QLabel(QStringLiteral("Новое условие"), m_panel);
     rowLabel->setObjectName(QStringLiteral("rowLabel1"));
     rowLabel->move(40, 43);
     rowLabel->adjustSize();

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
-#include <array>
-
-class QLabel;
 class QAction;
+class QFrame;
 
 namespace ui {
 class SpeedButton;
@@ -14,31 +13,29 @@ class PopupMenu;
 
 // The events editor frame: a header button, the event-kind toolbar and condition row 1, the
 // toolbar and row built by start() from glyph files under the process's current directory.
-class TFrEventsEditor : public QFrame {
+class EventsEditor : public QFrame {
     Q_OBJECT
 public:
-    explicit TFrEventsEditor(QWidget *parent = nullptr);
+    explicit EventsEditor(QWidget *parent = nullptr);
 
-    inline static TFrEventsEditor *instance = nullptr;
+    // The most recently created frame, or null once it is gone.
+    static EventsEditor *newest() { return s_newest; }
 
     static constexpr int eventKindCount = 20;
     // Relative glyph file of event-kind button i (1 to 20).
     static QString glyphFile(int i);
 
-    QFrame *Panel1;
-    ui::SpeedButton *SpeedButton1;
-    ui::PopupMenu *PopupMenu1;
-    QAction *N1;
-    QAction *N2;
-    QAction *N3;
-
-    // Entries 1 to 20; index 0 unused. Filled by start().
-    std::array<ui::SpeedButton *, eventKindCount + 1> eventKindButtons{};
-    ui::SpeedButton *rowNumberButton = nullptr;
-    QLabel *rowLabel = nullptr;
-
-public slots:
     // Builds the toolbar and condition row 1; throws gfx::Error at the first glyph that cannot
     // be read, leaving the buttons before it complete.
     void start();
+
+private:
+    inline static QPointer<EventsEditor> s_newest;
+
+    QFrame *m_panel;
+    ui::SpeedButton *m_allEventsButton;
+    ui::PopupMenu *m_rowMenu;
+    QAction *m_newRowItem;
+    QAction *m_eventGroupItem;
+    QAction *m_commentItem;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QAction;
 
@@ -12,32 +13,37 @@ class SpeedButton;
 
 // The script editor frame: a storyboard of outlined cells with a screen thumbnail whose pop-up
 // menu asks the main window to switch editors.
-class TFrScriptEditor : public QFrame {
+class ScriptEditor : public QFrame {
     Q_OBJECT
 public:
-    explicit TFrScriptEditor(QWidget *parent = nullptr);
+    explicit ScriptEditor(QWidget *parent = nullptr);
 
-    inline static TFrScriptEditor *instance = nullptr;
+    // The most recently created frame, or null once it is gone.
+    static ScriptEditor *newest() { return s_newest; }
 
-    ui::SpeedButton *sbnumber;
-    ui::SpeedButton *sbview;
-    ui::SpeedButton *sbcomment;
-    ui::SpeedButton *sbetap1;
-    ui::SpeedButton *sbetap2;
-    ui::PictureBox *imMain;
-    ui::PictureBox *imekran1;
-    ui::PopupMenu *pminform;
-    QAction *dsfs1;
-    QAction *N1;
+    // Outlines the storyboard cells, then loads the thumbnail from images/object1.bmp under the
+    // process's current directory (throws gfx::Error when it cannot be read).
+    void start();
 
 signals:
     void levelEditorRequested();
     void eventsEditorRequested();
 
-public slots:
-    // Outlines the storyboard cells, then loads the thumbnail from images/object1.bmp under the
-    // process's current directory (throws gfx::Error when it cannot be read).
-    void start();
-    void dsfs1Click();
-    void N1Click();
+private:
+    void connectHandlers();
+    void requestLevelEditor();
+    void requestEventsEditor();
+
+    inline static QPointer<ScriptEditor> s_newest;
+
+    ui::SpeedButton *m_numberHeader;
+    ui::SpeedButton *m_viewHeader;
+    ui::SpeedButton *m_commentHeader;
+    ui::SpeedButton *m_stage1Button;
+    ui::SpeedButton *m_stage2Button;
+    ui::PictureBox *m_storyboard;
+    ui::PictureBox *m_screenThumbnail;
+    ui::PopupMenu *m_screenMenu;
+    QAction *m_levelEditorItem;
+    QAction *m_eventsEditorItem;
 };

@@ -3,6 +3,7 @@
 #include "widgets/speedbutton.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -63,6 +64,13 @@ SpeedButton *speedButton(QWidget *parent, const char *name, int left, int top, i
     auto *button = place(new SpeedButton(parent), name, left, top, width, height);
     button->setText(caption);
     return button;
+}
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
 }
 
 // Moves the window so its frame lies inside the screen's available area; a window larger than

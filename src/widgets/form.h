@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QSize>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QString;
 class QWidget;
@@ -35,6 +37,9 @@ QPushButton *button(QWidget *parent, const char *name, int left, int top, int wi
                     const QString &caption);
 SpeedButton *speedButton(QWidget *parent, const char *name, int left, int top, int width, int height,
                          const QString &caption);
+
+// Adds a menu item with its item name as object name.
+QAction *menuItem(QMenu *menu, const char *name, const QString &caption);
 
 // Keeps a window's top-left corner inside the available area of its screen.
 void keepOnScreen(QWidget *window);

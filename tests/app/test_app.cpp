@@ -1,12 +1,12 @@
-#include "app/mainform.h"
-#include "app/newobject.h"
+#include "app/mainwindow.h"
+#include "app/objectkindchooser.h"
 #include "app/startup.h"
-#include "app/workdirectory.h"
+#include "app/workdirectorydialog.h"
 #include "background/newfon.h"
-#include "events/compare1.h"
+#include "events/comparisondialog.h"
 #include "events/eventseditor.h"
 #include "events/scripteditor.h"
-#include "events/timersetup.h"
+#include "events/timerdialog.h"
 #include "level/contrklav.h"
 #include "level/leveleditor.h"
 #include "level/movementtype.h"
@@ -35,6 +35,7 @@
 
 #include <memory>
 
+using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
 using testsupport::whenModal;
@@ -54,12 +55,11 @@ private:
     QString m_old;
 };
 
-QString visibleFrame(TMainform *form)
+QString visibleFrame(MainWindow *form)
 {
     QStringList shown;
-    for (QWidget *frame : {static_cast<QWidget *>(form->FrScriptEditor1), static_cast<QWidget *>(form->FrLevelEditor1),
-                           static_cast<QWidget *>(form->FrEventsEditor1)})
-        if (frame->isVisibleTo(form))
+    for (const char *name : {"FrScriptEditor1", "FrLevelEditor1", "FrEventsEditor1"})
+        if (QWidget *frame = control<QWidget>(form, name); frame->isVisibleTo(form))
             shown << frame->objectName();
     return shown.join(QLatin1Char(','));
 }
@@ -71,11 +71,11 @@ class AppTest : public QObject {
 private:
     std::unique_ptr<TempWorkspace> m_work;
     std::unique_ptr<CurrentDirectory> m_cd;
-    std::unique_ptr<TMainform> m_form;
+    std::unique_ptr<MainWindow> m_form;
 
-    TMainform *openMainWindow()
+    MainWindow *openMainWindow()
     {
-        m_form.reset(new TMainform);
+        m_form.reset(new MainWindow);
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qFatal("main window not shown");
@@ -100,30 +100,30 @@ private slots:
     void startUpShowsScriptEditor()
     {
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         QCOMPARE(form->windowTitle(), scriptCaption);
         QCOMPARE(visibleFrame(form), QStringLiteral("FrScriptEditor1"));
-        QCOMPARE(form->EDirectory->text(), QDir::currentPath());
+        QCOMPARE(control<QLineEdit>(form, "EDirectory")->text(), QDir::currentPath());
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         // All three starts ran: the events toolbar, the storyboard thumbnail, the palette frame.
-        QVERIFY(form->FrEventsEditor1->eventKindButtons[20] != nullptr);
-        QVERIFY(form->FrScriptEditor1->imekran1->hasPicture());
+        QVERIFY(form->findChild<ui::SpeedButton *>(QStringLiteral("eventKindButton20")));
+        QVERIFY(control<ui::PictureBox>(form, "imekran1")->hasPicture());
     }
 
     void failingStartStopsLaterStarts()
     {
         QVERIFY(QFile::remove(m_work->file(QStringLiteral("images/event3.bmp"))));
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(QStringLiteral("event3.bmp")), qPrintable(errors.messages[0]));
         QCOMPARE(form->windowTitle(), scriptCaption);
         QCOMPARE(visibleFrame(form), QStringLiteral("FrScriptEditor1"));
-        QVERIFY(form->FrEventsEditor1->eventKindButtons[2] != nullptr);
-        QVERIFY(form->FrEventsEditor1->eventKindButtons[4] == nullptr);
-        QVERIFY(form->FrEventsEditor1->rowNumberButton == nullptr);
+        QVERIFY(!control<ui::SpeedButton>(form, "eventKindButton2")->icon().isNull());
+        QVERIFY(!form->findChild<ui::SpeedButton *>(QStringLiteral("eventKindButton4")));
+        QVERIFY(!form->findChild<ui::SpeedButton *>(QStringLiteral("rowNumberButton1")));
         // The script editor's start never ran: no storyboard thumbnail.
-        QVERIFY(!form->FrScriptEditor1->imekran1->hasPicture());
+        QVERIFY(!control<ui::PictureBox>(form, "imekran1")->hasPicture());
     }
 
     void switching_data()
@@ -139,7 +139,7 @@ private slots:
     void switching()
     {
         QFETCH(QString, button);
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         // Start from another editor so that every switch really changes something.
         QTest::mouseClick(form->findChild<ui::SpeedButton *>(button == QStringLiteral("SpeedButton3")
                                                                  ? QStringLiteral("SpeedButton2")
@@ -154,11 +154,11 @@ private slots:
 
     void scriptMenuSwitches()
     {
-        TMainform *form = openMainWindow();
-        form->FrScriptEditor1->dsfs1->trigger();
+        MainWindow *form = openMainWindow();
+        control<QAction>(form, "dsfs1")->trigger();
         QCOMPARE(form->windowTitle(), levelCaption);
         QCOMPARE(visibleFrame(form), QStringLiteral("FrLevelEditor1"));
-        form->FrScriptEditor1->N1->trigger();
+        control<QAction>(control<QWidget>(form, "FrScriptEditor1"), "N1")->trigger();
         QCOMPARE(form->windowTitle(), eventsCaption);
         QCOMPARE(visibleFrame(form), QStringLiteral("FrEventsEditor1"));
     }
@@ -166,9 +166,9 @@ private slots:
     void startUpCreatesWindowsInOrder()
     {
         ErrorRecorder errors;
-        std::unique_ptr<TMainform> form(createStartupWindows());
-        QVERIFY(TMainform::instance == form.get());
-        const QList<QWidget *> hidden{TfmWorkDirectory::instance, TfmTimerSetup::instance, TfmCompare1::instance,
+        std::unique_ptr<MainWindow> form(createStartupWindows());
+        QVERIFY(MainWindow::newest() == form.get());
+        const QList<QWidget *> hidden{WorkDirectoryDialog::newest(), TimerDialog::newest(), ComparisonDialog::newest(),
                                       TfmMovementType::instance,  TfmNewFon::instance,     TfmsbContrKlav::instance,
                                       TfmSelectKey::instance};
         for (QWidget *window : hidden) {
@@ -187,65 +187,66 @@ private slots:
 
     void browseChoosesFolder()
     {
-        TMainform *form = openMainWindow();
-        const QString before = form->EDirectory->text();
+        MainWindow *form = openMainWindow();
+        const QString before = control<QLineEdit>(form, "EDirectory")->text();
         QVERIFY(QDir(m_work->path()).mkpath(QStringLiteral("levels/forest")));
         const QString target = QDir(m_work->file(QStringLiteral("levels"))).canonicalPath();
 
         // "Отмена" leaves the field alone even after a folder was opened.
         whenModal([](QWidget *dialog) {
-            auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
+            auto *chooser = qobject_cast<WorkDirectoryDialog *>(dialog);
             QVERIFY(chooser);
-            ui::FolderList *list = chooser->DirectoryListBox1;
+            auto *list = control<ui::FolderList>(chooser, "DirectoryListBox1");
             const auto items = list->findItems(QStringLiteral("levels"), Qt::MatchExactly);
             QCOMPARE(items.size(), 1);
             const QRect rect = list->visualItemRect(items.first());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-            QTest::mouseClick(chooser->sbCancel, Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(chooser, "sbCancel"), Qt::LeftButton);
         });
-        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(form->EDirectory->text(), before);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton5"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form, "EDirectory")->text(), before);
 
         // The next chooser opens at the folder opened last; highlighting a subfolder without
         // opening it does not change what "Да" copies.
         whenModal([target](QWidget *dialog) {
-            auto *chooser = qobject_cast<TfmWorkDirectory *>(dialog);
+            auto *chooser = qobject_cast<WorkDirectoryDialog *>(dialog);
             QVERIFY(chooser);
-            QCOMPARE(chooser->DirectoryListBox1->directory(), target);
-            const auto items = chooser->DirectoryListBox1->findItems(QStringLiteral("forest"), Qt::MatchContains);
+            auto *list = control<ui::FolderList>(chooser, "DirectoryListBox1");
+            QCOMPARE(list->directory(), target);
+            const auto items = list->findItems(QStringLiteral("forest"), Qt::MatchContains);
             QVERIFY(!items.isEmpty());
-            chooser->DirectoryListBox1->setCurrentItem(items.first());
-            QTest::mouseClick(chooser->sbOk, Qt::LeftButton);
+            list->setCurrentItem(items.first());
+            QTest::mouseClick(control<ui::SpeedButton>(chooser, "sbOk"), Qt::LeftButton);
         });
-        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(form->EDirectory->text(), target);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton5"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form, "EDirectory")->text(), target);
         QCOMPARE(QDir::currentPath(), target);
     }
 
     void objectKindChooserLifecycle()
     {
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         QList<QWidget *> editors;
-        QList<QPointer<TFmNewObject>> choosers;
+        QList<QPointer<ObjectKindChooser>> choosers;
         for (int round = 0; round < 2; ++round) {
             whenModal([&](QWidget *dialog) {
-                auto *chooser = qobject_cast<TFmNewObject *>(dialog);
+                auto *chooser = qobject_cast<ObjectKindChooser *>(dialog);
                 QVERIFY(chooser);
                 choosers << chooser;
-                QTest::mouseClick(chooser->SpeedButton3, Qt::LeftButton); // "текстовый": nothing
+                QTest::mouseClick(control<ui::SpeedButton>(chooser, "SpeedButton3"), Qt::LeftButton); // "текстовый": nothing
                 QCOMPARE(QApplication::activeModalWidget(), chooser);
                 whenModal([&](QWidget *editor) {
                     QVERIFY(qobject_cast<TfmNewFon *>(editor));
                     editors << editor;
                     editor->close();
                 });
-                QTest::mouseClick(chooser->sbFonCreate, Qt::LeftButton);
+                QTest::mouseClick(control<ui::SpeedButton>(chooser, "sbFonCreate"), Qt::LeftButton);
                 // The chooser is still open beneath the closed editor.
                 QVERIFY(chooser->isVisible());
                 chooser->close();
             });
-            QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton4"), Qt::LeftButton);
         }
         QCOMPARE(editors.size(), 2);
         QVERIFY(editors[0] != editors[1]);
@@ -290,12 +291,12 @@ private slots:
             gfx::saveBmp(testsupport::patternPicture(12, 10), m_work->file(picture));
 
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
-        const int before = form->FrLevelEditor1->palette.count();
+        MainWindow *form = openMainWindow();
+        const int before = control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count();
         testsupport::answerFileDialog(chosen);
-        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
-        const level::Palette &palette = form->FrLevelEditor1->palette;
+        const level::Palette &palette = control<TFrLevelEditor>(form, "FrLevelEditor1")->palette;
         if (kind.isEmpty()) {
             QCOMPARE(palette.count(), before);
             return;
@@ -303,13 +304,13 @@ private slots:
         QCOMPARE(palette.count(), before + 1);
         QCOMPARE(palette.kinds.last(), kind);
         QCOMPARE(palette.picturePaths.last(), m_work->file(picture));
-        QVERIFY(form->FrLevelEditor1->thumbnail(palette.count())->hasPicture());
+        QVERIFY(control<TFrLevelEditor>(form, "FrLevelEditor1")->thumbnail(palette.count())->hasPicture());
     }
 
     void loadDialogStartsInObjectsAndCancelChangesNothing()
     {
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         QString shownDirectory;
         whenModal([&](QWidget *dialog) {
             auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
@@ -317,15 +318,24 @@ private slots:
             shownDirectory = fileDialog->directory().absolutePath();
             fileDialog->reject();
         });
-        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QCOMPARE(shownDirectory, QDir(m_work->objects()).absolutePath());
 
-        // The working-directory text reaches the dialog untrimmed.
-        form->EDirectory->setText(m_work->path() + QStringLiteral(" "));
-        testsupport::answerFileDialog(QString());
-        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
-        QCOMPARE(form->OpenDialog1.initialDir, m_work->path() + QStringLiteral(" /objects"));
-        QCOMPARE(form->FrLevelEditor1->palette.count(), 0);
+        // The working-directory text reaches the dialog untrimmed: a folder whose name ends in a
+        // blank is opened, not its trimmed namesake.
+        const QString spaced = m_work->path() + QStringLiteral(" ");
+        QVERIFY(QDir().mkpath(spaced + QStringLiteral("/objects")));
+        control<QLineEdit>(form, "EDirectory")->setText(spaced);
+        whenModal([&](QWidget *dialog) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(fileDialog);
+            shownDirectory = fileDialog->directory().absolutePath();
+            fileDialog->reject();
+        });
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
+        QVERIFY(QDir(spaced).removeRecursively());
+        QCOMPARE(shownDirectory, spaced + QStringLiteral("/objects"));
+        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count(), 0);
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -334,12 +344,12 @@ private slots:
         const QString chosen = m_work->file(QStringLiteral("objects/ghost.bvt"));
         QVERIFY(testsupport::writeFile(chosen, "fon\r\n"));
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         testsupport::answerFileDialog(chosen);
-        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(QStringLiteral("ghost.bmp")), qPrintable(errors.messages[0]));
-        QCOMPARE(form->FrLevelEditor1->palette.count(), 1);
+        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count(), 1);
         // The file was closed: it can be replaced at once.
         QVERIFY(QFile::remove(chosen));
     }
@@ -349,13 +359,13 @@ private slots:
     void loadedObjectsArePlacedOnTheLevel()
     {
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
-        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        MainWindow *form = openMainWindow();
+        QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton2"), Qt::LeftButton);
         for (const char *name : {"meadow", "walker"}) {
             testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/%1.bvt").arg(QLatin1String(name))));
-            QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         }
-        TFrLevelEditor *level = form->FrLevelEditor1;
+        TFrLevelEditor *level = control<TFrLevelEditor>(form, "FrLevelEditor1");
         QCOMPARE(level->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
 
         // A pointer as a person moves it, in main-window coordinates.
@@ -395,12 +405,12 @@ private slots:
     void backgroundRoadEndsInPalette()
     {
         ErrorRecorder errors;
-        TMainform *form = openMainWindow();
+        MainWindow *form = openMainWindow();
         auto clickCell = [](ui::DrawGrid *grid, int col, int row) {
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(col, row).center());
         };
         whenModal([&](QWidget *dialog) {
-            auto *chooser = qobject_cast<TFmNewObject *>(dialog);
+            auto *chooser = qobject_cast<ObjectKindChooser *>(dialog);
             QVERIFY(chooser);
             whenModal([&](QWidget *editorWindow) {
                 auto *editor = qobject_cast<TfmNewFon *>(editorWindow);
@@ -421,19 +431,19 @@ private slots:
                 QTest::mouseClick(editor->BitBtn6, Qt::LeftButton);
                 editor->close();
             });
-            QTest::mouseClick(chooser->sbFonCreate, Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(chooser, "sbFonCreate"), Qt::LeftButton);
             chooser->close();
         });
-        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton4"), Qt::LeftButton);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         QCOMPARE(testsupport::readFile(m_work->file(QStringLiteral("objects/lake.bvt"))), QByteArray("fon\r\n"));
 
         testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/lake.bvt")));
-        QTest::mouseClick(form->sbLoadObject, Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(form->FrLevelEditor1->palette.picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
+        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
         // The palette shows the generated 96 x 64 picture: the tileset's fragment 4 in cell (1, 1).
-        const QImage shown = form->FrLevelEditor1->thumbnail(1)->picture();
+        const QImage shown = control<TFrLevelEditor>(form, "FrLevelEditor1")->thumbnail(1)->picture();
         const QImage tiles = gfx::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));
         QCOMPARE(shown.size(), QSize(96, 64));
         QCOMPARE(shown.copy(32, 32, 32, 32), tiles.copy(96, 0, 32, 32));

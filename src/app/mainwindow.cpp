@@ -1,0 +1,178 @@
+#include "app/mainwindow.h"
+
+#include "app/objectkindchooser.h"
+#include "app/workdirectorydialog.h"
+#include "events/eventseditor.h"
+#include "events/scripteditor.h"
+#include "level/leveleditor.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+#include "workspace/objectfiles.h"
+#include "workspace/paths.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace {
+const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
+const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
+const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
+
+QAction *menuBarItem(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QAction *item = bar->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("Mainform"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    m_fileMenu = menuBarItem(menuBar(), "N1", QStringLiteral("Файл"));
+    m_editMenu = menuBarItem(menuBar(), "N2", QStringLiteral("Правка"));
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    ui::setOuterGeometry(this, 214, 253, 977, 559);
+
+    m_splitter = ui::place(new QFrame(client), "Splitter1", 0, 0, 3, ui::clientSizeFor(977, 559).height());
+    m_sidePicture = ui::place(new ui::PictureBox(client), "Image1", 888, 104, 81, 129);
+    buildToolbar();
+    buildFrames();
+    m_spareEdit = ui::place(new QLineEdit(QStringLiteral("Edit1"), client), "Edit1", 896, 264, 65, 21);
+    connectHandlers();
+
+    ws::setWorkingDirectoryAccessor(
+        [] { return s_newest ? s_newest->workingDirectory() : QDir::currentPath(); });
+
+    s_newest = this;
+    ui::guard([this] { startEditors(); });
+}
+
+MainWindow::~MainWindow()
+{
+    if (s_newest == this)
+        ws::setWorkingDirectoryAccessor(nullptr);
+}
+
+QString MainWindow::workingDirectory() const
+{
+    return m_workingDirectoryEdit->text();
+}
+
+void MainWindow::setWorkingDirectory(const QString &directory)
+{
+    m_workingDirectoryEdit->setText(directory);
+}
+
+void MainWindow::buildToolbar()
+{
+    QWidget *client = centralWidget();
+    m_toolbar = ui::place(new QFrame(client), "Panel1", 0, 0, 969, 33);
+    m_toolbar->setFrameShape(QFrame::Box);
+
+    m_scriptEditorButton = ui::speedButton(m_toolbar, "SpeedButton1", 8, 0, 25, 25, QStringLiteral("РСц"));
+    m_levelEditorButton = ui::speedButton(m_toolbar, "SpeedButton2", 32, 0, 25, 25, QStringLiteral("РУ"));
+    m_eventsEditorButton = ui::speedButton(m_toolbar, "SpeedButton3", 56, 0, 25, 25, QStringLiteral("РСо"));
+    m_objectsLabel = ui::label(m_toolbar, "Label1", 144, 8, 44, 13, QStringLiteral("объекты"));
+    m_objectNameBox = ui::place(new QComboBox(m_toolbar), "ComboBox1", 208, 0, 177, 21);
+    m_objectNameBox->setEditable(true);
+    m_objectNameBox->setEditText(QStringLiteral("ComboBox1"));
+    m_loadObjectButton = ui::speedButton(m_toolbar, "sbLoadObject", 384, 0, 65, 25, QStringLiteral("загрузить"));
+    m_createObjectButton =
+        ui::speedButton(m_toolbar, "SpeedButton4", 496, 0, 97, 25, QStringLiteral("создать объект"));
+    m_workingDirectoryEdit = ui::place(new QLineEdit(QDir::currentPath(), m_toolbar), "EDirectory", 608, 0, 201, 21);
+    m_browseButton = ui::speedButton(m_toolbar, "SpeedButton5", 808, 0, 41, 25, QStringLiteral("Обзор"));
+}
+
+void MainWindow::buildFrames()
+{
+    QWidget *client = centralWidget();
+    m_scriptEditor = ui::place(new ScriptEditor(client), "FrScriptEditor1", 0, 32, 577, 377);
+    m_scriptEditor->hide();
+    m_levelEditor = ui::place(new TFrLevelEditor(client), "FrLevelEditor1", 0, 32, 889, 465);
+    m_levelEditor->ImPositionObjects->move(72, -8);
+    m_eventsEditor = ui::place(new EventsEditor(client), "FrEventsEditor1", 0, 32, 889, 465);
+}
+
+void MainWindow::connectHandlers()
+{
+    ui::connectGuarded0(m_scriptEditorButton, &ui::SpeedButton::clicked, this, &MainWindow::showScriptEditor);
+    ui::connectGuarded0(m_levelEditorButton, &ui::SpeedButton::clicked, this, &MainWindow::showLevelEditor);
+    ui::connectGuarded0(m_eventsEditorButton, &ui::SpeedButton::clicked, this, &MainWindow::showEventsEditor);
+    ui::connectGuarded0(m_loadObjectButton, &ui::SpeedButton::clicked, this, &MainWindow::loadObject);
+    ui::connectGuarded0(m_createObjectButton, &ui::SpeedButton::clicked, this, &MainWindow::createObject);
+    ui::connectGuarded0(m_browseButton, &ui::SpeedButton::clicked, this, &MainWindow::chooseWorkingDirectory);
+    ui::connectGuarded0(m_scriptEditor, &ScriptEditor::levelEditorRequested, this, &MainWindow::showLevelEditor);
+    ui::connectGuarded0(m_scriptEditor, &ScriptEditor::eventsEditorRequested, this, &MainWindow::showEventsEditor);
+}
+
+// Runs once the window is built: the script editor is the one shown, and every frame starts.
+void MainWindow::startEditors()
+{
+    setWindowTitle(scriptCaption);
+    m_eventsEditor->hide();
+    m_levelEditor->hide();
+    m_scriptEditor->show();
+    m_eventsEditor->start();
+    m_scriptEditor->start();
+    m_levelEditor->start();
+}
+
+void MainWindow::showEditor(const QString &caption, QWidget *shown)
+{
+    setWindowTitle(caption);
+    for (QWidget *frame : {static_cast<QWidget *>(m_scriptEditor), static_cast<QWidget *>(m_levelEditor),
+                           static_cast<QWidget *>(m_eventsEditor)})
+        frame->setVisible(frame == shown);
+}
+
+void MainWindow::showScriptEditor()
+{
+    showEditor(scriptCaption, m_scriptEditor);
+}
+
+void MainWindow::showLevelEditor()
+{
+    showEditor(levelCaption, m_levelEditor);
+}
+
+void MainWindow::showEventsEditor()
+{
+    showEditor(eventsCaption, m_eventsEditor);
+}
+
+void MainWindow::createObject()
+{
+    auto *chooser = new ObjectKindChooser(this);
+    chooser->exec();
+    delete chooser;
+}
+
+void MainWindow::chooseWorkingDirectory()
+{
+    auto *chooser = new WorkDirectoryDialog(this);
+    chooser->exec();
+}
+
+void MainWindow::loadObject()
+{
+    m_objectFileDialog.initialDir = ws::objectsDialogDir();
+    if (!m_objectFileDialog.execute(this))
+        return;
+    const QString chosen = m_objectFileDialog.fileName;
+    const QString picturePath = ws::picturePathFor(chosen);
+    const QString kind = ws::readObjectKind(chosen);
+    if (kind == ws::kindFon)
+        m_levelEditor->addEntry(picturePath, ws::kindFon);
+    if (kind == ws::kindActive)
+        m_levelEditor->addEntry(picturePath, ws::kindActive);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "widgets/opendialog.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class EventsEditor;
+class ScriptEditor;
+class TFrLevelEditor;
+
+namespace ui {
+class PictureBox;
+class SpeedButton;
+}
+
+// The main window: the toolbar, the working-directory field and the three stacked editor frames,
+// of which exactly one is visible.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The most recently created main window, or null once it is gone.
+    static MainWindow *newest() { return s_newest; }
+
+    // The text of the working-directory field, as typed.
+    QString workingDirectory() const;
+    void setWorkingDirectory(const QString &directory);
+
+private:
+    void buildToolbar();
+    void buildFrames();
+    void connectHandlers();
+
+    void startEditors();
+    void showEditor(const QString &caption, QWidget *shown);
+    void showScriptEditor();
+    void showLevelEditor();
+    void showEventsEditor();
+    void createObject();
+    void chooseWorkingDirectory();
+    void loadObject();
+
+    inline static QPointer<MainWindow> s_newest;
+
+    QAction *m_fileMenu;
+    QAction *m_editMenu;
+    QFrame *m_splitter;
+    ui::PictureBox *m_sidePicture;
+    QFrame *m_toolbar;
+    ui::SpeedButton *m_scriptEditorButton;
+    ui::SpeedButton *m_levelEditorButton;
+    ui::SpeedButton *m_eventsEditorButton;
+    QLabel *m_objectsLabel;
+    QComboBox *m_objectNameBox;
+    ui::SpeedButton *m_loadObjectButton;
+    ui::SpeedButton *m_createObjectButton;
+    QLineEdit *m_workingDirectoryEdit;
+    ui::SpeedButton *m_browseButton;
+    ScriptEditor *m_scriptEditor;
+    TFrLevelEditor *m_levelEditor;
+    EventsEditor *m_eventsEditor;
+    QLineEdit *m_spareEdit;
+    ui::OpenDialog m_objectFileDialog;
+};

@@ -1,0 +1,37 @@
+#include "app/objectkindchooser.h"
+
+#include "active/activeobjectcreator.h"
+#include "app/mainwindow.h"
+#include "background/newfon.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/speedbutton.h"
+
+ObjectKindChooser::ObjectKindChooser(QWidget *parent) : QDialog(parent)
+{
+    s_newest = this;
+    ui::setUpWindow(this, "FmNewObject", QStringLiteral("Выберите тип создаваемого объекта"), 329, 178, 272, 159);
+
+    m_backgroundButton = ui::speedButton(this, "sbFonCreate", 32, 40, 65, 41, QStringLiteral("фоновый"));
+    m_activeButton = ui::speedButton(this, "sbActiveCreate", 104, 40, 65, 41, QStringLiteral("активный"));
+    m_textButton = ui::speedButton(this, "SpeedButton3", 176, 40, 65, 41, QStringLiteral("текстовый"));
+    connectHandlers();
+}
+
+void ObjectKindChooser::connectHandlers()
+{
+    ui::connectGuarded0(m_backgroundButton, &ui::SpeedButton::clicked, this, &ObjectKindChooser::createBackground);
+    ui::connectGuarded0(m_activeButton, &ui::SpeedButton::clicked, this, &ObjectKindChooser::createActiveObject);
+}
+
+// The editors outlive this chooser: they belong to the main window and stay, hidden, until the
+// program ends.
+void ObjectKindChooser::createBackground()
+{
+    (new TfmNewFon(MainWindow::newest()))->exec();
+}
+
+void ObjectKindChooser::createActiveObject()
+{
+    (new ActiveObjectCreator(MainWindow::newest()))->exec();
+}
