@@ -98,8 +98,8 @@ void MainWindow::buildFrames()
     QWidget *client = centralWidget();
     m_scriptEditor = ui::place(new ScriptEditor(client), "FrScriptEditor1", 0, 32, 577, 377);
     m_scriptEditor->hide();
-    m_levelEditor = ui::place(new TFrLevelEditor(client), "FrLevelEditor1", 0, 32, 889, 465);
-    m_levelEditor->ImPositionObjects->move(72, -8);
+    m_levelEditor = ui::place(new LevelEditor(client), "FrLevelEditor1", 0, 32, 889, 465);
+    m_levelEditor->setCanvasPosition(QPoint(72, -8));
     m_eventsEditor = ui::place(new EventsEditor(client), "FrEventsEditor1", 0, 32, 889, 465);
 }
 

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class EventsEditor;
 class ScriptEditor;
-class TFrLevelEditor;
+class LevelEditor;
 
 namespace ui {
 class PictureBox;
@@ -65,7 +65,7 @@ private:
     QLineEdit *m_workingDirectoryEdit;
     ui::SpeedButton *m_browseButton;
     ScriptEditor *m_scriptEditor;
-    TFrLevelEditor *m_levelEditor;
+    LevelEditor *m_levelEditor;
     EventsEditor *m_eventsEditor;
     QLineEdit *m_spareEdit;
     ui::OpenDialog m_objectFileDialog;

@@ -2,7 +2,7 @@
 
 #include "active/activeobjectcreator.h"
 #include "app/mainwindow.h"
-#include "background/newfon.h"
+#include "background/backgroundeditor.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/speedbutton.h"
@@ -28,7 +28,7 @@ void ObjectKindChooser::connectHandlers()
 // program ends.
 void ObjectKindChooser::createBackground()
 {
-    (new TfmNewFon(MainWindow::newest()))->exec();
+    (new BackgroundEditor(MainWindow::newest()))->exec();
 }
 
 void ObjectKindChooser::createActiveObject()

@@ -2,12 +2,12 @@
 
 #include "app/mainwindow.h"
 #include "app/workdirectorydialog.h"
-#include "background/newfon.h"
+#include "background/backgroundeditor.h"
 #include "events/comparisondialog.h"
 #include "events/timerdialog.h"
-#include "level/contrklav.h"
-#include "level/movementtype.h"
-#include "level/selectkey.h"
+#include "level/keychooser.h"
+#include "level/keycontrolsettings.h"
+#include "level/movementtypechooser.h"
 
 MainWindow *createStartupWindows()
 {
@@ -15,9 +15,9 @@ MainWindow *createStartupWindows()
     new WorkDirectoryDialog(main);
     new TimerDialog(main);
     new ComparisonDialog(main);
-    new TfmMovementType(main);
-    new TfmNewFon(main);
-    new TfmsbContrKlav(main);
-    new TfmSelectKey(main);
+    new MovementTypeChooser(main);
+    new BackgroundEditor(main);
+    new KeyControlSettings(main);
+    new KeyChooser(main);
     return main;
 }

@@ -2,7 +2,6 @@
 
 #include "level/levelstate.h"
 #include "level/palette.h"
-#include "level/uncapturedbuttons.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -10,6 +9,11 @@
 #include <array>
 
 class QAction;
+
+namespace level {
+class PalettePanel;
+class UncapturedButtons;
+} // namespace level
 
 namespace ui {
 class PictureBox;
@@ -19,46 +23,53 @@ class PopupMenu;
 // The level editor: the object palette on the left and the level canvas beside it. Releasing
 // the mouse on the palette picks an object; a click on the canvas drops it; pressing on a
 // placed object and moving drags it. The frame scrolls its content where it does not fit.
-class TFrLevelEditor : public QScrollArea {
+class LevelEditor : public QScrollArea {
     Q_OBJECT
 public:
-    explicit TFrLevelEditor(QWidget *parent = nullptr);
+    explicit LevelEditor(QWidget *parent = nullptr);
 
-    inline static TFrLevelEditor *instance = nullptr;
-
-    ui::PictureBox *ImPositionObjects;
-    QWidget *pnObjectsList;
-    ui::PopupMenu *PopupMenu1;
-    QAction *N1;
+    // The most recently created editor, or null once it is gone.
+    static LevelEditor *newest() { return s_newest; }
 
     // The palette's picture paths and kinds, one entry per loaded object file.
-    level::Palette palette;
+    const level::Palette &palette() const { return m_palette; }
+
+    // Moves the level canvas within the frame's content (the main window shifts it beside the
+    // palette).
+    void setCanvasPosition(const QPoint &position);
 
     // Clears the pending object and builds the thumbnails.
     void start();
     // Builds a new thumbnail for every palette entry, on top of the older ones. Stops with
     // gfx::Error at the first entry whose picture cannot be read.
-    void start1();
+    void rebuildThumbnails();
     // Appends a palette entry ("fon" or "active") and rebuilds the thumbnails. A full palette
     // refuses the entry with gfx::Error before anything is stored; a failing rebuild throws
     // after the entry is stored.
     void addEntry(const QString &picturePath, const QString &kind);
     // The full redraw of the level canvas from the picture files.
-    void pereris();
+    void redraw();
 
+private:
+    void connectHandlers();
     // The newest thumbnail of palette entry `index` (1-based), or null when none was built.
     ui::PictureBox *thumbnail(int index) const;
 
-public slots:
-    void ImPositionObjectsMouseDown(Qt::MouseButton button, int x, int y);
-    void ImPositionObjectsMouseMove(Qt::MouseButtons buttons, int x, int y);
-    void ImPositionObjectsClick();
-    void ImPositionObjectsMouseUp(Qt::MouseButton button, int x, int y);
-    void pnObjectsListMouseMove(Qt::MouseButtons buttons, int x, int y);
-    void pnObjectsListMouseUp(Qt::MouseButton button, int x, int y);
-    void N1Click();
+    void pressOnCanvas(Qt::MouseButton button, int x, int y);
+    void moveOverCanvas(Qt::MouseButtons buttons, int x, int y);
+    void dropPendingObject();
+    void releaseOnCanvas(Qt::MouseButton button, int x, int y);
+    void moveOverPalette(Qt::MouseButtons buttons, int x, int y);
+    void pickFromPalette(Qt::MouseButton button, int x, int y);
+    void editMovement();
 
-private:
+    inline static QPointer<LevelEditor> s_newest;
+
+    ui::PictureBox *m_canvas;
+    level::PalettePanel *m_palettePanel;
+    ui::PopupMenu *m_objectMenu;
+    QAction *m_editMovementItem;
+    level::Palette m_palette;
     std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;
 };

@@ -25,4 +25,11 @@ QMetaObject::Connection connectGuarded0(Sender *sender, Signal signal, Receiver 
                             [receiver, handler] { guard([&] { (receiver->*handler)(); }); });
 }
 
+// The same for a callable, for handlers that take values fixed when they are connected.
+template <class Sender, class Signal, class Callable>
+QMetaObject::Connection connectGuardedCall(Sender *sender, Signal signal, QObject *context, Callable call)
+{
+    return QObject::connect(sender, signal, context, [call] { guard(call); });
+}
+
 } // namespace ui

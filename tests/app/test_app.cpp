@@ -2,15 +2,15 @@
 #include "app/objectkindchooser.h"
 #include "app/startup.h"
 #include "app/workdirectorydialog.h"
-#include "background/newfon.h"
+#include "background/backgroundeditor.h"
 #include "events/comparisondialog.h"
 #include "events/eventseditor.h"
 #include "events/scripteditor.h"
 #include "events/timerdialog.h"
-#include "level/contrklav.h"
+#include "level/keycontrolsettings.h"
 #include "level/leveleditor.h"
-#include "level/movementtype.h"
-#include "level/selectkey.h"
+#include "level/movementtypechooser.h"
+#include "level/keychooser.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
 #include "widgets/drawgrid.h"
@@ -62,6 +62,10 @@ QString visibleFrame(MainWindow *form)
         if (QWidget *frame = control<QWidget>(form, name); frame->isVisibleTo(form))
             shown << frame->objectName();
     return shown.join(QLatin1Char(','));
+}
+ui::PictureBox *thumbnailOf(const LevelEditor *level, int entry)
+{
+    return testsupport::newestControl<ui::PictureBox>(level, QStringLiteral("thumbnail%1").arg(entry));
 }
 } // namespace
 
@@ -169,8 +173,8 @@ private slots:
         std::unique_ptr<MainWindow> form(createStartupWindows());
         QVERIFY(MainWindow::newest() == form.get());
         const QList<QWidget *> hidden{WorkDirectoryDialog::newest(), TimerDialog::newest(), ComparisonDialog::newest(),
-                                      TfmMovementType::instance,  TfmNewFon::instance,     TfmsbContrKlav::instance,
-                                      TfmSelectKey::instance};
+                                      MovementTypeChooser::newest(),  BackgroundEditor::newest(),     KeyControlSettings::newest(),
+                                      KeyChooser::newest()};
         for (QWidget *window : hidden) {
             QVERIFY(window != nullptr);
             QVERIFY(!window->isVisible());
@@ -237,7 +241,7 @@ private slots:
                 QTest::mouseClick(control<ui::SpeedButton>(chooser, "SpeedButton3"), Qt::LeftButton); // "текстовый": nothing
                 QCOMPARE(QApplication::activeModalWidget(), chooser);
                 whenModal([&](QWidget *editor) {
-                    QVERIFY(qobject_cast<TfmNewFon *>(editor));
+                    QVERIFY(qobject_cast<BackgroundEditor *>(editor));
                     editors << editor;
                     editor->close();
                 });
@@ -253,7 +257,7 @@ private slots:
         QCOMPARE(choosers.size(), 2);
         QVERIFY(choosers[0].isNull() && choosers[1].isNull()); // destroyed after each run
         QVERIFY(!editors[0]->isVisible());
-        QCOMPARE(editors[1], TfmNewFon::instance);
+        QCOMPARE(editors[1], BackgroundEditor::newest());
     }
 
     void loadObjectFile_data()
@@ -292,11 +296,11 @@ private slots:
 
         ErrorRecorder errors;
         MainWindow *form = openMainWindow();
-        const int before = control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count();
+        const int before = control<LevelEditor>(form, "FrLevelEditor1")->palette().count();
         testsupport::answerFileDialog(chosen);
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
-        const level::Palette &palette = control<TFrLevelEditor>(form, "FrLevelEditor1")->palette;
+        const level::Palette &palette = control<LevelEditor>(form, "FrLevelEditor1")->palette();
         if (kind.isEmpty()) {
             QCOMPARE(palette.count(), before);
             return;
@@ -304,7 +308,7 @@ private slots:
         QCOMPARE(palette.count(), before + 1);
         QCOMPARE(palette.kinds.last(), kind);
         QCOMPARE(palette.picturePaths.last(), m_work->file(picture));
-        QVERIFY(control<TFrLevelEditor>(form, "FrLevelEditor1")->thumbnail(palette.count())->hasPicture());
+        QVERIFY(thumbnailOf(control<LevelEditor>(form, "FrLevelEditor1"), palette.count())->hasPicture());
     }
 
     void loadDialogStartsInObjectsAndCancelChangesNothing()
@@ -335,7 +339,7 @@ private slots:
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY(QDir(spaced).removeRecursively());
         QCOMPARE(shownDirectory, spaced + QStringLiteral("/objects"));
-        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count(), 0);
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().count(), 0);
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -349,7 +353,7 @@ private slots:
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(QStringLiteral("ghost.bmp")), qPrintable(errors.messages[0]));
-        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.count(), 1);
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().count(), 1);
         // The file was closed: it can be replaced at once.
         QVERIFY(QFile::remove(chosen));
     }
@@ -365,17 +369,17 @@ private slots:
             testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/%1.bvt").arg(QLatin1String(name))));
             QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         }
-        TFrLevelEditor *level = control<TFrLevelEditor>(form, "FrLevelEditor1");
-        QCOMPARE(level->palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+        LevelEditor *level = control<LevelEditor>(form, "FrLevelEditor1");
+        QCOMPARE(level->palette().kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
 
         // A pointer as a person moves it, in main-window coordinates.
         QWindow *window = form->windowHandle();
         auto at = [form](QWidget *widget, int x, int y) { return widget->mapTo(form, QPoint(x, y)); };
-        ui::PictureBox *canvas = level->ImPositionObjects;
+        ui::PictureBox *canvas = control<ui::PictureBox>(level, "ImPositionObjects");
 
-        QTest::mouseMove(window, at(level->pnObjectsList, 41, 60)); // bare panel, within entry 2's margin
-        QTest::mouseMove(window, at(level->thumbnail(2), 10, 10));
-        QTest::mouseClick(window, Qt::LeftButton, {}, at(level->thumbnail(2), 10, 10));
+        QTest::mouseMove(window, at(control<QWidget>(level, "pnObjectsList"), 41, 60)); // bare panel, within entry 2's margin
+        QTest::mouseMove(window, at(thumbnailOf(level, 2), 10, 10));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(thumbnailOf(level, 2), 10, 10));
         QTest::mouseMove(window, at(canvas, 300, 200));
         QTest::mouseClick(window, Qt::LeftButton, {}, at(canvas, 300, 200));
         const QImage walker = gfx::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
@@ -390,13 +394,13 @@ private slots:
         bool chooserOpened = false;
         QTest::mousePress(window, Qt::RightButton, {}, at(canvas, 360, 240));
         QTest::mouseRelease(window, Qt::RightButton, {}, at(canvas, 360, 240));
-        QTRY_VERIFY(level->PopupMenu1->isVisible());
+        QTRY_VERIFY(control<ui::PopupMenu>(level, "PopupMenu1")->isVisible());
         whenModal([&](QWidget *dialog) {
-            chooserOpened = qobject_cast<TfmMovementType *>(dialog) != nullptr;
+            chooserOpened = qobject_cast<MovementTypeChooser *>(dialog) != nullptr;
             dialog->close();
         });
-        level->N1->trigger();
-        level->PopupMenu1->close();
+        control<QAction>(level, "N1")->trigger();
+        control<ui::PopupMenu>(level, "PopupMenu1")->close();
         QVERIFY(chooserOpened);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     }
@@ -413,22 +417,22 @@ private slots:
             auto *chooser = qobject_cast<ObjectKindChooser *>(dialog);
             QVERIFY(chooser);
             whenModal([&](QWidget *editorWindow) {
-                auto *editor = qobject_cast<TfmNewFon *>(editorWindow);
+                auto *editor = qobject_cast<BackgroundEditor *>(editorWindow);
                 QVERIFY(editor);
-                editor->PageControl1->setCurrentWidget(editor->TabSheet1);
+                control<QTabWidget>(editor, "PageControl1")->setCurrentWidget(control<QWidget>(editor, "TabSheet1"));
                 testsupport::answerFileDialog(m_work->file(QStringLiteral("images/tileset.png")));
-                QTest::mouseClick(editor->BitBtn4, Qt::LeftButton);
-                editor->SpinEdit2->setText(QStringLiteral("3"));
-                QTest::mouseClick(editor->BitBtn1, Qt::LeftButton);
-                editor->PageControl1->setCurrentWidget(editor->TabSheet2);
-                editor->SpinEdit3->setText(QStringLiteral("96"));
-                editor->SpinEdit4->setText(QStringLiteral("64"));
-                QTest::mouseClick(editor->BitBtn3, Qt::LeftButton);
-                clickCell(editor->DrawGrid3, 0, 3); // fragment 4
-                clickCell(editor->DrawGrid2, 1, 1);
-                editor->PageControl1->setCurrentWidget(editor->TabSheet4);
-                QTest::keyClicks(editor->leNameObject, QStringLiteral(" lake "));
-                QTest::mouseClick(editor->BitBtn6, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(editor, "BitBtn4"), Qt::LeftButton);
+                control<ui::SpinEdit>(editor, "SpinEdit2")->setText(QStringLiteral("3"));
+                QTest::mouseClick(control<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+                control<QTabWidget>(editor, "PageControl1")->setCurrentWidget(control<QWidget>(editor, "TabSheet2"));
+                control<ui::SpinEdit>(editor, "SpinEdit3")->setText(QStringLiteral("96"));
+                control<ui::SpinEdit>(editor, "SpinEdit4")->setText(QStringLiteral("64"));
+                QTest::mouseClick(control<QPushButton>(editor, "BitBtn3"), Qt::LeftButton);
+                clickCell(control<ui::DrawGrid>(editor, "DrawGrid3"), 0, 3); // fragment 4
+                clickCell(control<ui::DrawGrid>(editor, "DrawGrid2"), 1, 1);
+                control<QTabWidget>(editor, "PageControl1")->setCurrentWidget(control<QWidget>(editor, "TabSheet4"));
+                QTest::keyClicks(control<ui::LabeledEdit>(editor, "leNameObject"), QStringLiteral(" lake "));
+                QTest::mouseClick(control<QPushButton>(editor, "BitBtn6"), Qt::LeftButton);
                 editor->close();
             });
             QTest::mouseClick(control<ui::SpeedButton>(chooser, "sbFonCreate"), Qt::LeftButton);
@@ -441,9 +445,9 @@ private slots:
         testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/lake.bvt")));
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(control<TFrLevelEditor>(form, "FrLevelEditor1")->palette.picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
         // The palette shows the generated 96 x 64 picture: the tileset's fragment 4 in cell (1, 1).
-        const QImage shown = control<TFrLevelEditor>(form, "FrLevelEditor1")->thumbnail(1)->picture();
+        const QImage shown = thumbnailOf(control<LevelEditor>(form, "FrLevelEditor1"), 1)->picture();
         const QImage tiles = gfx::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));
         QCOMPARE(shown.size(), QSize(96, 64));
         QCOMPARE(shown.copy(32, 32, 32, 32), tiles.copy(96, 0, 32, 32));

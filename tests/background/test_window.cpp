@@ -1,7 +1,7 @@
 // The background editor window driven headless as a designer drives it, on a 1280 x 1024 screen.
 #include "support/testsupport.h"
 #include "background/fragments.h"
-#include "background/newfon.h"
+#include "background/backgroundeditor.h"
 #include "background/render.h"
 #include "support/pngfiles.h"
 #include "widgets/drawgrid.h"
@@ -21,6 +21,7 @@
 
 #include <memory>
 
+using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
 
@@ -106,11 +107,11 @@ private slots:
     void wholeRoad();
 
 private:
-    TfmNewFon *openWindow();
+    BackgroundEditor *openWindow();
     // Loads a tileset through "загрузить" and the file dialog.
     void load(const QString &path);
     void slice(int columns, int rows);
-    void showTab(QWidget *page) { m_window->PageControl1->setCurrentWidget(page); }
+    void showTab(QWidget *page) { control<QTabWidget>(m_window.get(), "PageControl1")->setCurrentWidget(page); }
     void clickCell(ui::DrawGrid *grid, int column, int row);
     // Enters the wanted field size and presses "определить".
     void determineField(int width, int height);
@@ -118,7 +119,7 @@ private:
 
     std::unique_ptr<TempWorkspace> m_ws;
     std::unique_ptr<ErrorRecorder> m_errors;
-    std::unique_ptr<TfmNewFon> m_window;
+    std::unique_ptr<BackgroundEditor> m_window;
 };
 
 void TestWindow::init()
@@ -137,9 +138,9 @@ void TestWindow::cleanup()
     m_ws.reset();
 }
 
-TfmNewFon *TestWindow::openWindow()
+BackgroundEditor *TestWindow::openWindow()
 {
-    m_window = std::make_unique<TfmNewFon>();
+    m_window = std::make_unique<BackgroundEditor>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
@@ -148,24 +149,24 @@ TfmNewFon *TestWindow::openWindow()
 
 void TestWindow::load(const QString &path)
 {
-    showTab(m_window->TabSheet1);
+    showTab(control<QWidget>(m_window.get(), "TabSheet1"));
     testsupport::answerFileDialog(path);
-    QTest::mouseClick(m_window->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn4"), Qt::LeftButton);
 }
 
 void TestWindow::slice(int columns, int rows)
 {
-    showTab(m_window->TabSheet1);
-    m_window->SpinEdit1->setValue(columns);
-    m_window->SpinEdit2->setValue(rows);
-    QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+    showTab(control<QWidget>(m_window.get(), "TabSheet1"));
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit1")->setValue(columns);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit2")->setValue(rows);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
 }
 
 void TestWindow::determineField(int width, int height)
 {
-    m_window->SpinEdit3->setValue(width);
-    m_window->SpinEdit4->setValue(height);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit3")->setValue(width);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit4")->setValue(height);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn3"), Qt::LeftButton);
 }
 
 void TestWindow::clickCell(ui::DrawGrid *grid, int column, int row)
@@ -183,23 +184,23 @@ QString TestWindow::writeTileset(const QString &name, const QImage &picture)
 
 void TestWindow::creationSizesTheWindowToTheScreen()
 {
-    TfmNewFon window;
-    QCOMPARE(TfmNewFon::instance, &window);
+    BackgroundEditor window;
+    QCOMPARE(BackgroundEditor::newest(), &window);
     QCOMPARE(window.objectName(), QStringLiteral("fmNewFon"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Lumarix - Редактор карт"));
     QVERIFY(window.windowState() & Qt::WindowMaximized);
     QCOMPARE(window.size(), ui::clientSizeFor(1280, 1024));
-    QCOMPARE(window.PageControl1->geometry(), QRect(0, 0, 1280, 1024 - 21 - 25));
-    QCOMPARE(window.DrawGrid2->geometry(), QRect(110, 0, 1170, 944));
-    QCOMPARE(window.PageControl1->currentWidget(), window.TabSheet4);
+    QCOMPARE(control<QTabWidget>(&window, "PageControl1")->geometry(), QRect(0, 0, 1280, 1024 - 21 - 25));
+    QCOMPARE(control<ui::DrawGrid>(&window, "DrawGrid2")->geometry(), QRect(110, 0, 1170, 944));
+    QCOMPARE(control<QTabWidget>(&window, "PageControl1")->currentWidget(), control<QWidget>(&window, "TabSheet4"));
     QCOMPARE(bg::state().pictureFontSize, 10);
-    const QStringList tabs{window.PageControl1->tabText(0), window.PageControl1->tabText(1),
-                           window.PageControl1->tabText(2)};
+    const QStringList tabs{control<QTabWidget>(&window, "PageControl1")->tabText(0), control<QTabWidget>(&window, "PageControl1")->tabText(1),
+                           control<QTabWidget>(&window, "PageControl1")->tabText(2)};
     QCOMPARE(tabs, (QStringList{QStringLiteral("загрузка"), QStringLiteral("составление"),
                                 QStringLiteral("генератор")}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.StatusBar1->geometry(), QRect(0, window.height() - 21, window.width(), 21));
+    QCOMPARE(control<QStatusBar>(&window, "StatusBar1")->geometry(), QRect(0, window.height() - 21, window.width(), 21));
 }
 
 void TestWindow::layout_data()
@@ -250,7 +251,7 @@ void TestWindow::layout()
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    TfmNewFon window;
+    BackgroundEditor window;
     auto *control = window.findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -278,26 +279,26 @@ void TestWindow::newWindowStartsFromItsLayoutAndKeepsTheState()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
-    clickCell(m_window->DrawGrid3, 0, 6);
-    clickCell(m_window->DrawGrid2, 0, 0);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 6);
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid2"), 0, 0);
     determineField(2000, 300);
-    m_window->leNameObject->setText(QStringLiteral("x"));
+    control<ui::LabeledEdit>(m_window.get(), "leNameObject")->setText(QStringLiteral("x"));
     QCOMPARE(bg::state().mapGrid[0][0], 7);
     m_window->close();
 
-    TfmNewFon *second = openWindow(); // the first window is gone; the state stays
+    BackgroundEditor *second = openWindow(); // the first window is gone; the state stays
     QVERIFY(second);
-    QCOMPARE(second->PageControl1->currentWidget(), second->TabSheet4);
-    QVERIFY(!second->Image1->hasPicture());
-    QCOMPARE(second->SpinEdit1->value(), 5);
-    QCOMPARE(second->SpinEdit2->value(), 5);
-    QCOMPARE(second->SpinEdit3->value(), 0);
-    QCOMPARE(second->Label6->text(), QString());
-    QCOMPARE(second->leNameObject->text(), QString());
-    QCOMPARE(QSize(second->DrawGrid2->colCount(), second->DrawGrid2->rowCount()), QSize(1, 1));
-    QCOMPARE(second->DrawGrid2->defaultColWidth(), 10);
-    QCOMPARE(second->Image3->size(), QSize(177, 153));
+    QCOMPARE(control<QTabWidget>(second, "PageControl1")->currentWidget(), control<QWidget>(second, "TabSheet4"));
+    QVERIFY(!control<ui::PictureBox>(second, "Image1")->hasPicture());
+    QCOMPARE(control<ui::SpinEdit>(second, "SpinEdit1")->value(), 5);
+    QCOMPARE(control<ui::SpinEdit>(second, "SpinEdit2")->value(), 5);
+    QCOMPARE(control<ui::SpinEdit>(second, "SpinEdit3")->value(), 0);
+    QCOMPARE(control<QLabel>(second, "Label6")->text(), QString());
+    QCOMPARE(control<ui::LabeledEdit>(second, "leNameObject")->text(), QString());
+    QCOMPARE(QSize(control<ui::DrawGrid>(second, "DrawGrid2")->colCount(), control<ui::DrawGrid>(second, "DrawGrid2")->rowCount()), QSize(1, 1));
+    QCOMPARE(control<ui::DrawGrid>(second, "DrawGrid2")->defaultColWidth(), 10);
+    QCOMPARE(control<ui::PictureBox>(second, "Image3")->size(), QSize(177, 153));
     const bg::State &s = bg::state();
     QCOMPARE(s.fragmentCount, 15);
     QCOMPARE(s.currentFragment, 7);
@@ -305,10 +306,10 @@ void TestWindow::newWindowStartsFromItsLayoutAndKeepsTheState()
     QCOMPARE(s.tileset.size(), QSize(160, 96));
 
     // The palettes fill from the kept table, white without a tileset in this window.
-    showTab(second->TabSheet2);
+    showTab(control<QWidget>(second, "TabSheet2"));
     QCOMPARE(s.paletteIndex[0][14], 15);
-    const QRect cell = second->DrawGrid3->cellRect(0, 6);
-    QCOMPARE(second->DrawGrid3->surface().pixel(cell.topLeft()), white);
+    const QRect cell = control<ui::DrawGrid>(second, "DrawGrid3")->cellRect(0, 6);
+    QCOMPARE(control<ui::DrawGrid>(second, "DrawGrid3")->surface().pixel(cell.topLeft()), white);
     QCOMPARE(m_errors->messages, QStringList());
 }
 
@@ -317,18 +318,18 @@ void TestWindow::loadingThroughTheDialog()
     const QImage tileset = testsupport::patternPicture(160, 96);
     const QString path = writeTileset(QStringLiteral("tiles.png"), tileset);
     QVERIFY(openWindow());
-    showTab(m_window->TabSheet1);
+    showTab(control<QWidget>(m_window.get(), "TabSheet1"));
     QStringList filters;
     QString folder;
     answerTilesetDialog(path, &filters, &folder);
-    QTest::mouseClick(m_window->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn4"), Qt::LeftButton);
 
     QCOMPARE(m_errors->messages, QStringList());
     QCOMPARE(filters, QStringList{QStringLiteral("Portable Network Graphics (*.png)")});
     QCOMPARE(folder, m_ws->images());
     QCOMPARE(bg::state().tilesetFileName, path);
     QCOMPARE(bg::state().tileset, tileset);
-    QCOMPARE(m_window->Image1->picture(), tileset);
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image1")->picture(), tileset);
     const QImage written(m_ws->file(QStringLiteral("images/qwer.bmp")));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), tileset);
     // Loading alone changes neither the fragment table nor the palettes.
@@ -344,7 +345,7 @@ void TestWindow::cancelReloadsTheFileChosenLast()
     QVERIFY(pngfiles::writePng(path, changed));
     load(QString()); // cancel
     QCOMPARE(m_errors->messages, QStringList());
-    QCOMPARE(m_window->Image1->picture(), changed);
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image1")->picture(), changed);
     QCOMPARE(QImage(m_ws->file(QStringLiteral("images/qwer.bmp"))).convertToFormat(QImage::Format_RGB32), changed);
 }
 
@@ -407,7 +408,7 @@ void TestWindow::loadingFailures()
     const QString failing = removeImages ? ws::tilesetBitmapPath() : second;
     QVERIFY2(m_errors->messages[0].contains(failing), qPrintable(m_errors->messages[0]));
     QCOMPARE(bg::state().tileset.size(), tileset);
-    QCOMPARE(m_window->Image1->picture(), first);
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image1")->picture(), first);
     if (!removeImages)
         QCOMPARE(testsupport::readFile(m_ws->file(QStringLiteral("images/qwer.bmp"))), bitmap);
 }
@@ -420,15 +421,15 @@ void TestWindow::slicingFillsTheFirstPalette()
     // 400 fragments: only 1 to 75 have a palette cell; 76 on would lie beyond the fifth column.
     slice(20, 20);
     QCOMPARE(bg::state().paletteIndex[26][9], 400);
-    QCOMPARE(m_window->DrawGrid1->surface().pixel(82, 5), white);
-    QVERIFY(m_window->DrawGrid1->surface().pixel(m_window->DrawGrid1->cellRect(4, 14).topLeft()) != white);
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid1")->surface().pixel(82, 5), white);
+    QVERIFY(control<ui::DrawGrid>(m_window.get(), "DrawGrid1")->surface().pixel(control<ui::DrawGrid>(m_window.get(), "DrawGrid1")->cellRect(4, 14).topLeft()) != white);
 
     // A larger slicing fills cells that the next one must leave choosing nothing.
     slice(5, 5);
     QCOMPARE(bg::state().paletteIndex[1][9], 25);
     slice(5, 3);
 
-    ui::DrawGrid *palette = m_window->DrawGrid1;
+    ui::DrawGrid *palette = control<ui::DrawGrid>(m_window.get(), "DrawGrid1");
     const QRect cell7 = palette->cellRect(0, 6);
     QCOMPARE(cell7.size(), QSize(15, 15));
     QCOMPARE(palette->surface().pixel(cell7.topLeft()), tileset.pixel(32, 32));
@@ -437,10 +438,10 @@ void TestWindow::slicingFillsTheFirstPalette()
     QCOMPARE(palette->surface().pixel(palette->cellRect(1, 0).center()), white);
     QCOMPARE(bg::state().paletteIndex[1][9], 0);
     // The second palette is filled only when its tab is shown.
-    QCOMPARE(m_window->DrawGrid3->surface().pixel(m_window->DrawGrid3->cellRect(0, 0).center()), white);
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->surface().pixel(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->cellRect(0, 0).center()), white);
     // The map grid's cells take the fragment size.
-    QCOMPARE(m_window->DrawGrid2->defaultColWidth(), 32);
-    QCOMPARE(m_window->DrawGrid2->defaultRowHeight(), 32);
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->defaultColWidth(), 32);
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->defaultRowHeight(), 32);
 }
 
 void TestWindow::fragmentChoiceFromEitherPalette()
@@ -449,24 +450,24 @@ void TestWindow::fragmentChoiceFromEitherPalette()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
-    clickCell(m_window->DrawGrid1, 0, 0);
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid1"), 0, 0);
     QCOMPARE(bg::state().currentFragment, 1);
-    for (ui::PictureBox *preview : {m_window->Image2, m_window->Image4}) {
+    for (ui::PictureBox *preview : {control<ui::PictureBox>(m_window.get(), "Image2"), control<ui::PictureBox>(m_window.get(), "Image4")}) {
         QCOMPARE(preview->surface().size(), QSize(49, 49));
         QCOMPARE(preview->surface().pixel(0, 0), tileset.pixel(0, 0));
         QCOMPARE(preview->surface().pixel(48, 48), tileset.pixel(31, 31));
     }
 
-    showTab(m_window->TabSheet2);
-    clickCell(m_window->DrawGrid3, 0, 6);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 6);
     QCOMPARE(bg::state().currentFragment, 7);
-    QCOMPARE(m_window->Image4->surface().pixel(0, 0), tileset.pixel(32, 32));
-    QCOMPARE(m_window->Image2->surface().pixel(0, 0), tileset.pixel(32, 32));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image4")->surface().pixel(0, 0), tileset.pixel(32, 32));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image2")->surface().pixel(0, 0), tileset.pixel(32, 32));
 
     // A cell standing for no fragment makes none current; the previews keep what they showed.
-    clickCell(m_window->DrawGrid3, 3, 3);
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 3, 3);
     QCOMPARE(bg::state().currentFragment, 0);
-    QCOMPARE(m_window->Image4->surface().pixel(0, 0), tileset.pixel(32, 32));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image4")->surface().pixel(0, 0), tileset.pixel(32, 32));
 }
 
 void TestWindow::tabShowFillsBothPalettesAndRepaintsTheMap()
@@ -478,27 +479,27 @@ void TestWindow::tabShowFillsBothPalettesAndRepaintsTheMap()
     bg::State &s = bg::state();
     s.mapGrid[0][0] = 15;
     s.mapGrid[0][1] = 120; // never repainted: numbers from 100 up are skipped
-    m_window->DrawGrid2->setRowCount(2);
+    control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->setRowCount(2);
 
     // Either tab fills both palettes and repaints the map, also the one on the hidden tab.
-    showTab(m_window->TabSheet4);
-    showTab(m_window->TabSheet1);
-    ui::DrawGrid *palette = m_window->DrawGrid3;
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    showTab(control<QWidget>(m_window.get(), "TabSheet1"));
+    ui::DrawGrid *palette = control<ui::DrawGrid>(m_window.get(), "DrawGrid3");
     QCOMPARE(palette->surface().pixel(palette->cellRect(0, 14).topLeft()), tileset.pixel(128, 64));
-    ui::DrawGrid *map = m_window->DrawGrid2;
+    ui::DrawGrid *map = control<ui::DrawGrid>(m_window.get(), "DrawGrid2");
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
 
     palette->clearSurface();
     map->clearSurface();
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     QCOMPARE(palette->surface().pixel(palette->cellRect(0, 14).topLeft()), tileset.pixel(128, 64));
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
     QCOMPARE(map->surface().pixel(map->cellRect(0, 1).center()), white);
 
     // Emptied by the toolkit, then painted again when the tab comes back.
     map->clearSurface();
-    showTab(m_window->TabSheet4);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     QCOMPARE(map->surface().pixel(map->cellRect(0, 0).topLeft()), tileset.pixel(128, 64));
 }
 
@@ -510,17 +511,17 @@ void TestWindow::fewerFragmentsLeaveTheRestOfBothPalettesEmpty()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 5);
-    showTab(m_window->TabSheet2);
-    const QPoint fragment16 = m_window->DrawGrid3->cellRect(1, 0).topLeft();
-    QCOMPARE(m_window->DrawGrid3->surface().pixel(fragment16), tileset.pixel(0, 57));
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    const QPoint fragment16 = control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->cellRect(1, 0).topLeft();
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->surface().pixel(fragment16), tileset.pixel(0, 57));
 
     slice(5, 3);
-    QCOMPARE(m_window->DrawGrid1->surface().pixel(fragment16), white);
-    showTab(m_window->TabSheet2);
-    QCOMPARE(m_window->DrawGrid3->surface().pixel(fragment16), white);
-    QCOMPARE(m_window->DrawGrid3->surface().pixel(m_window->DrawGrid3->cellRect(0, 14).topLeft()),
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid1")->surface().pixel(fragment16), white);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->surface().pixel(fragment16), white);
+    QCOMPARE(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->surface().pixel(control<ui::DrawGrid>(m_window.get(), "DrawGrid3")->cellRect(0, 14).topLeft()),
              tileset.pixel(128, 64));
-    clickCell(m_window->DrawGrid3, 1, 0);
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 1, 0);
     QCOMPARE(bg::state().currentFragment, 0);
 }
 
@@ -528,8 +529,8 @@ void TestWindow::fewerFragmentsLeaveTheRestOfBothPalettesEmpty()
 void TestWindow::escapeLeavesTheEditorOpen()
 {
     QVERIFY(openWindow());
-    m_window->SpinEdit3->setFocus();
-    QTest::keyClick(m_window->SpinEdit3, Qt::Key_Escape);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit3")->setFocus();
+    QTest::keyClick(control<ui::SpinEdit>(m_window.get(), "SpinEdit3"), Qt::Key_Escape);
     QVERIFY(m_window->isVisible());
     m_window->close();
     QVERIFY(!m_window->isVisible());
@@ -541,10 +542,10 @@ void TestWindow::cellToggleByMouseAndKeys()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     determineField(320, 320);
-    clickCell(m_window->DrawGrid3, 0, 2); // fragment 3: (64, 0)
-    ui::DrawGrid *map = m_window->DrawGrid2;
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 2); // fragment 3: (64, 0)
+    ui::DrawGrid *map = control<ui::DrawGrid>(m_window.get(), "DrawGrid2");
     const bg::State &s = bg::state();
     auto shows = [&](int c, int r) { return map->surface().pixel(map->cellRect(c, r).topLeft()); };
 
@@ -582,16 +583,16 @@ void TestWindow::clearKeepsCellsOutsideTheField()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     determineField(320, 320); // 10 x 10 cells of 32
-    clickCell(m_window->DrawGrid3, 0, 0);
-    ui::DrawGrid *map = m_window->DrawGrid2;
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 0);
+    ui::DrawGrid *map = control<ui::DrawGrid>(m_window.get(), "DrawGrid2");
     for (const QPoint p : {QPoint(0, 0), QPoint(0, 3), QPoint(3, 0), QPoint(8, 8)})
         clickCell(map, p.x(), p.y());
 
     // Shrink the field to 4 x 4 and clear it: the cell at (8, 8) survives.
     determineField(128, 128);
-    QTest::mouseClick(m_window->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn2"), Qt::LeftButton);
     const bg::State &s = bg::state();
     QCOMPARE(s.mapGrid[0][0], 0);
     QCOMPARE(s.mapGrid[0][3], 0);
@@ -601,8 +602,8 @@ void TestWindow::clearKeepsCellsOutsideTheField()
 
     // Grown again, the surviving cell shows its fragment at the next repaint.
     determineField(320, 320);
-    showTab(m_window->TabSheet4);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     QCOMPARE(map->surface().pixel(map->cellRect(8, 8).topLeft()), tileset.pixel(0, 0));
 }
 
@@ -611,22 +612,22 @@ void TestWindow::fieldSizing()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     determineField(2000, 300);
     QCOMPARE(m_errors->messages, QStringList());
-    QCOMPARE(m_window->Label6->text(), QStringLiteral("1116x899"));
-    QCOMPARE(m_window->Label8->text(), QStringLiteral("1088x288"));
-    QVERIFY(m_window->Label6->width() >= m_window->Label6->sizeHint().width());
-    QCOMPARE(QSize(m_window->DrawGrid2->colCount(), m_window->DrawGrid2->rowCount()), QSize(34, 9));
-    QCOMPARE(m_window->Image3->size(), QSize(1088, 288));
-    QCOMPARE(m_window->Image3->surface().size(), QSize(1088, 288));
+    QCOMPARE(control<QLabel>(m_window.get(), "Label6")->text(), QStringLiteral("1116x899"));
+    QCOMPARE(control<QLabel>(m_window.get(), "Label8")->text(), QStringLiteral("1088x288"));
+    QVERIFY(control<QLabel>(m_window.get(), "Label6")->width() >= control<QLabel>(m_window.get(), "Label6")->sizeHint().width());
+    QCOMPARE(QSize(control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->colCount(), control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->rowCount()), QSize(34, 9));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image3")->size(), QSize(1088, 288));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image3")->surface().size(), QSize(1088, 288));
     QCOMPARE(bg::state().field.realWidth, 1088.0);
     QCOMPARE(bg::state().field.truncatedHeight, 32.0);
 
     determineField(0, 0);
-    QCOMPARE(m_window->Label8->text(), QStringLiteral("0x0"));
-    QCOMPARE(QSize(m_window->DrawGrid2->colCount(), m_window->DrawGrid2->rowCount()), QSize(1, 1));
-    QCOMPARE(m_window->Image3->size(), QSize(0, 0));
+    QCOMPARE(control<QLabel>(m_window.get(), "Label8")->text(), QStringLiteral("0x0"));
+    QCOMPARE(QSize(control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->colCount(), control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->rowCount()), QSize(1, 1));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image3")->size(), QSize(0, 0));
 }
 
 void TestWindow::fieldSizingWithAZeroFragment()
@@ -634,18 +635,18 @@ void TestWindow::fieldSizingWithAZeroFragment()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     determineField(2000, 300);
 
     load(writeTileset(QStringLiteral("narrow.png"), testsupport::patternPicture(10, 96)));
-    m_window->SpinEdit1->setValue(20);
-    showTab(m_window->TabSheet2);
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit1")->setValue(20);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn3"), Qt::LeftButton);
     QCOMPARE(m_errors->messages, QStringList{QStringLiteral("Floating point division by zero")});
-    QCOMPARE(m_window->Label6->text(), QStringLiteral("1116x899"));
-    QCOMPARE(m_window->Label8->text(), QStringLiteral("1088x288"));
-    QCOMPARE(QSize(m_window->DrawGrid2->colCount(), m_window->DrawGrid2->rowCount()), QSize(34, 9));
-    QCOMPARE(m_window->Image3->size(), QSize(1088, 288));
+    QCOMPARE(control<QLabel>(m_window.get(), "Label6")->text(), QStringLiteral("1116x899"));
+    QCOMPARE(control<QLabel>(m_window.get(), "Label8")->text(), QStringLiteral("1088x288"));
+    QCOMPARE(QSize(control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->colCount(), control<ui::DrawGrid>(m_window.get(), "DrawGrid2")->rowCount()), QSize(34, 9));
+    QCOMPARE(control<ui::PictureBox>(m_window.get(), "Image3")->size(), QSize(1088, 288));
 }
 
 // In a new window, before any field sizing, generation renders field cell (0, 0) alone into
@@ -656,13 +657,13 @@ void TestWindow::generationBeforeFieldSizing()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), tileset));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
-    clickCell(m_window->DrawGrid3, 1, 0); // fragment 16: none in a 15-fragment slicing
-    clickCell(m_window->DrawGrid3, 0, 4); // fragment 5: (128, 0)
-    clickCell(m_window->DrawGrid2, 0, 0);
-    showTab(m_window->TabSheet4);
-    m_window->leNameObject->setText(QStringLiteral("first"));
-    QTest::mouseClick(m_window->BitBtn6, Qt::LeftButton);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 1, 0); // fragment 16: none in a 15-fragment slicing
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 4); // fragment 5: (128, 0)
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid2"), 0, 0);
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    control<ui::LabeledEdit>(m_window.get(), "leNameObject")->setText(QStringLiteral("first"));
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn6"), Qt::LeftButton);
     QCOMPARE(m_errors->messages, QStringList());
 
     const QImage bmp(m_ws->file(QStringLiteral("objects/first.bmp")));
@@ -705,7 +706,7 @@ void TestWindow::generationFailures()
     QVERIFY(openWindow());
     load(writeTileset(QStringLiteral("t.png"), testsupport::patternPicture(160, 96)));
     slice(5, 3);
-    showTab(m_window->TabSheet2);
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
     determineField(fieldSize, fieldSize);
     QCOMPARE(m_errors->messages, QStringList());
 
@@ -719,9 +720,9 @@ void TestWindow::generationFailures()
     if (obstacle.isEmpty())
         QVERIFY(testsupport::writeFile(objects + QStringLiteral("/sea.bmp"), earlier));
 
-    showTab(m_window->TabSheet4);
-    m_window->leNameObject->setText(name);
-    QTest::mouseClick(m_window->BitBtn6, Qt::LeftButton);
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    control<ui::LabeledEdit>(m_window.get(), "leNameObject")->setText(name);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn6"), Qt::LeftButton);
     QCOMPARE(m_errors->messages.size(), 1);
     QVERIFY2(m_errors->messages[0].startsWith(message), qPrintable(m_errors->messages[0]));
     const QString objectFile = objects + QLatin1Char('/') + name + QStringLiteral(".bvt");
@@ -743,37 +744,37 @@ void TestWindow::wholeRoad()
     opaque.setPixel(40, 40, white);
 
     QVERIFY(openWindow());
-    QCOMPARE(m_window->PageControl1->currentWidget(), m_window->TabSheet4);
-    showTab(m_window->TabSheet1);
+    QCOMPARE(control<QTabWidget>(m_window.get(), "PageControl1")->currentWidget(), control<QWidget>(m_window.get(), "TabSheet4"));
+    showTab(control<QWidget>(m_window.get(), "TabSheet1"));
     testsupport::answerFileDialog(png);
-    QTest::mouseClick(m_window->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn4"), Qt::LeftButton);
     QCOMPARE(m_errors->messages, QStringList());
 
-    m_window->SpinEdit1->setFocus();
-    m_window->SpinEdit1->setText(QStringLiteral("5"));
-    m_window->SpinEdit2->setFocus();
-    m_window->SpinEdit2->setText(QStringLiteral("3"));
-    QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit1")->setFocus();
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit1")->setText(QStringLiteral("5"));
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit2")->setFocus();
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit2")->setText(QStringLiteral("3"));
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
 
-    showTab(m_window->TabSheet2);
-    ui::DrawGrid *map = m_window->DrawGrid2;
-    m_window->SpinEdit3->setText(QStringLiteral("2000"));
-    m_window->SpinEdit4->setText(QStringLiteral("300"));
-    QTest::mouseClick(m_window->BitBtn3, Qt::LeftButton);
-    QCOMPARE(m_window->Label8->text(), QStringLiteral("1088x288"));
+    showTab(control<QWidget>(m_window.get(), "TabSheet2"));
+    ui::DrawGrid *map = control<ui::DrawGrid>(m_window.get(), "DrawGrid2");
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit3")->setText(QStringLiteral("2000"));
+    control<ui::SpinEdit>(m_window.get(), "SpinEdit4")->setText(QStringLiteral("300"));
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn3"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(m_window.get(), "Label8")->text(), QStringLiteral("1088x288"));
 
-    clickCell(m_window->DrawGrid3, 0, 6); // fragment 7
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 6); // fragment 7
     clickCell(map, 0, 0);
     clickCell(map, 2, 1);
     clickCell(map, 33, 8);
-    clickCell(m_window->DrawGrid3, 0, 0); // fragment 1
+    clickCell(control<ui::DrawGrid>(m_window.get(), "DrawGrid3"), 0, 0); // fragment 1
     clickCell(map, 1, 0);
     clickCell(map, 5, 5);
     clickCell(map, 5, 5); // taken out again
 
-    showTab(m_window->TabSheet4);
-    QTest::keyClicks(m_window->leNameObject, QStringLiteral(" sea "));
-    QTest::mouseClick(m_window->BitBtn6, Qt::LeftButton);
+    showTab(control<QWidget>(m_window.get(), "TabSheet4"));
+    QTest::keyClicks(control<ui::LabeledEdit>(m_window.get(), "leNameObject"), QStringLiteral(" sea "));
+    QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn6"), Qt::LeftButton);
     QCOMPARE(m_errors->messages, QStringList());
 
     QCOMPARE(testsupport::readFile(m_ws->file(QStringLiteral("objects/sea.bvt"))), QByteArray("fon\r\n"));

@@ -1,8 +1,8 @@
-#include "level/contrklav.h"
+#include "level/keycontrolsettings.h"
 #include "level/leveleditor.h"
 #include "level/levelstate.h"
-#include "level/movementtype.h"
-#include "level/selectkey.h"
+#include "level/movementtypechooser.h"
+#include "level/keychooser.h"
 #include "levelfixture.h"
 #include "support/testsupport.h"
 #include "graphics/error.h"
@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace levelfixture;
+using testsupport::control;
 
 namespace {
 const QColor red(200, 0, 0);
@@ -45,10 +46,14 @@ class TestLevelEditor : public QObject {
 
     std::unique_ptr<testsupport::TempWorkspace> ws;
     std::unique_ptr<testsupport::ErrorRecorder> errors;
-    TFrLevelEditor *frame = nullptr;
+    LevelEditor *frame = nullptr;
 
-    ui::PictureBox *canvas() const { return frame->ImPositionObjects; }
-    QWidget *panel() const { return frame->pnObjectsList; }
+    ui::PictureBox *canvas() const { return control<ui::PictureBox>(frame, "ImPositionObjects"); }
+    QWidget *panel() const { return control<QWidget>(frame, "pnObjectsList"); }
+    ui::PictureBox *thumbnail(int entry) const
+    {
+        return testsupport::newestControl<ui::PictureBox>(frame, QStringLiteral("thumbnail%1").arg(entry));
+    }
     QRgb canvasPixel(int x, int y) const { return canvas()->picture().pixel(x, y); }
 
     // Shows the frame as a window for real pointer input; positions are then given in its
@@ -104,7 +109,7 @@ private slots:
         level::resetState();
         ws = std::make_unique<testsupport::TempWorkspace>();
         errors = std::make_unique<testsupport::ErrorRecorder>();
-        frame = new TFrLevelEditor;
+        frame = new LevelEditor;
         frame->start();
     }
 
@@ -118,12 +123,12 @@ private slots:
 
     void frameScrollsWhereItsContentDoesNotFit()
     {
-        QCOMPARE(TFrLevelEditor::instance, frame);
+        QCOMPARE(LevelEditor::newest(), frame);
         QCOMPARE(frame->widget()->size(), QSize(1001, 647));
         QCOMPARE(canvas()->geometry(), QRect(72, 0, 921, 649));
         QCOMPARE(panel()->geometry(), QRect(0, 0, 65, 609));
-        QVERIFY(!frame->PopupMenu1->autoPopup());
-        QCOMPARE(frame->N1->text(), QStringLiteral("редактировать перемещение"));
+        QVERIFY(!control<ui::PopupMenu>(frame, "PopupMenu1")->autoPopup());
+        QCOMPARE(control<QAction>(frame, "N1")->text(), QStringLiteral("редактировать перемещение"));
         frame->resize(889, 465);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -136,16 +141,16 @@ private slots:
         addObject(QStringLiteral("wide"), testsupport::patternPicture(137, 81));
         addObject(QStringLiteral("tall"), testsupport::patternPicture(20, 80), ws::kindActive);
         addObject(QStringLiteral("wide"), testsupport::patternPicture(137, 81));
-        QCOMPARE(frame->palette.count(), 3);
-        QCOMPARE(frame->palette.kinds, QStringList({ws::kindFon, ws::kindActive, ws::kindFon}));
-        QCOMPARE(frame->palette.picturePaths[0], frame->palette.picturePaths[2]);
+        QCOMPARE(frame->palette().count(), 3);
+        QCOMPARE(frame->palette().kinds, QStringList({ws::kindFon, ws::kindActive, ws::kindFon}));
+        QCOMPARE(frame->palette().picturePaths[0], frame->palette().picturePaths[2]);
         for (int i = 1; i <= 3; ++i) {
-            ui::PictureBox *thumb = frame->thumbnail(i);
+            ui::PictureBox *thumb = thumbnail(i);
             QVERIFY(thumb);
             QCOMPARE(thumb->parentWidget(), panel());
             QCOMPARE(thumb->geometry(), QRect(0, 50 * (i - 1), 38, 40));
             QVERIFY(thumb->proportional());
-            QCOMPARE(thumb->picture(), gfx::loadPicture(frame->palette.picturePaths[i - 1]));
+            QCOMPARE(thumb->picture(), gfx::loadPicture(frame->palette().picturePaths[i - 1]));
         }
         QVERIFY(errors->messages.isEmpty());
     }
@@ -162,11 +167,11 @@ private slots:
         } catch (const gfx::Error &e) {
             QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
         }
-        QCOMPARE(frame->palette.count(), 3);
-        QCOMPARE(frame->palette.picturePaths[1], missing);
-        QVERIFY(frame->thumbnail(1));
-        QVERIFY(!frame->thumbnail(2));
-        QVERIFY(!frame->thumbnail(3));
+        QCOMPARE(frame->palette().count(), 3);
+        QCOMPARE(frame->palette().picturePaths[1], missing);
+        QVERIFY(thumbnail(1));
+        QVERIFY(!thumbnail(2));
+        QVERIFY(!thumbnail(3));
     }
 
     void twentyFirstEntryIsRefused()
@@ -175,9 +180,9 @@ private slots:
         for (int i = 0; i < level::paletteCapacity; ++i)
             frame->addEntry(path, ws::kindFon);
         QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(path, ws::kindActive));
-        QCOMPARE(frame->palette.count(), level::paletteCapacity);
-        QVERIFY(!frame->palette.kinds.contains(ws::kindActive));
-        QVERIFY(frame->thumbnail(20));
+        QCOMPARE(frame->palette().count(), level::paletteCapacity);
+        QVERIFY(!frame->palette().kinds.contains(ws::kindActive));
+        QVERIFY(thumbnail(20));
     }
 
     void releaseOverThePanelPicks_data()
@@ -206,7 +211,7 @@ private slots:
         QCOMPARE(st().pending.pending, picked > 0);
         if (picked > 0) {
             QCOMPARE(st().pending.picturePath, paths[picked - 1]);
-            QCOMPARE(st().pending.kind, frame->palette.kinds[picked - 1]);
+            QCOMPARE(st().pending.kind, frame->palette().kinds[picked - 1]);
         }
     }
 
@@ -216,8 +221,8 @@ private slots:
         addObject(QStringLiteral("b"), solidPicture(30, 30, green));
         addObject(QStringLiteral("c"), solidPicture(30, 30, blue));
         // Movement over a thumbnail is not palette movement.
-        moveOver(frame->thumbnail(3), QPoint(10, 10));
-        release(frame->thumbnail(3), Qt::LeftButton, QPoint(10, 10));
+        moveOver(thumbnail(3), QPoint(10, 10));
+        release(thumbnail(3), Qt::LeftButton, QPoint(10, 10));
         QVERIFY(st().pending.pending);
         QCOMPARE(st().pending.picturePath, first);
     }
@@ -394,11 +399,11 @@ private slots:
         QCOMPARE(st().lastCanvasPos, QPoint(110, 110));
         QTest::mouseRelease(window, Qt::RightButton, {}, besideBall);
         QVERIFY(st().pending.pending);
-        QCOMPARE(st().pending.picturePath, frame->palette.picturePaths[1]);
+        QCOMPARE(st().pending.picturePath, frame->palette().picturePaths[1]);
         QCOMPARE(st().selected, 1); // released over the palette, not the canvas
 
         st().pending.pending = false;
-        const QPoint onBall = frame->thumbnail(2)->mapTo(frame, QPoint(5, 5));
+        const QPoint onBall = thumbnail(2)->mapTo(frame, QPoint(5, 5));
         QTest::mousePress(window, Qt::RightButton, {}, onBall);
         QTest::mouseMove(window, onCanvas(300, 300));
         QTest::mouseRelease(window, Qt::RightButton, {}, onCanvas(300, 300));
@@ -472,9 +477,9 @@ private slots:
         place(2, QPoint(25, 25));
         // A previous press on the active object must not leave the menu available.
         levelfixture::press(canvas(), Qt::RightButton, QPoint(12, 12));
-        QVERIFY(frame->PopupMenu1->autoPopup());
+        QVERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->autoPopup());
         levelfixture::press(canvas(), Qt::RightButton, press);
-        QCOMPARE(frame->PopupMenu1->autoPopup(), available);
+        QCOMPARE(control<ui::PopupMenu>(frame, "PopupMenu1")->autoPopup(), available);
     }
 
     // A real right click through the window: the menu opens over an active object only, and
@@ -495,20 +500,20 @@ private slots:
         };
 
         rightClick(QPoint(110, 110));
-        QVERIFY(!frame->PopupMenu1->isVisible());
+        QVERIFY(!control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
         rightClick(QPoint(300, 300));
-        QVERIFY(!frame->PopupMenu1->isVisible());
+        QVERIFY(!control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
 
         rightClick(QPoint(15, 15));
-        QTRY_VERIFY(frame->PopupMenu1->isVisible());
+        QTRY_VERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
         bool chooserOpened = false;
-        whenModalOf<TfmMovementType>([&](TfmMovementType *chooser) {
-            chooserOpened = chooser == TfmMovementType::instance;
-            chooser->BitBtn1->click();
+        whenModalOf<MovementTypeChooser>([&](MovementTypeChooser *chooser) {
+            chooserOpened = chooser == MovementTypeChooser::newest();
+            control<QPushButton>(chooser, "BitBtn1")->click();
         });
-        frame->N1->trigger();
+        control<QAction>(frame, "N1")->trigger();
         QVERIFY(chooserOpened);
-        frame->PopupMenu1->close();
+        control<ui::PopupMenu>(frame, "PopupMenu1")->close();
     }
 
     void hundredAndFirstDropIsRefused()
@@ -621,7 +626,7 @@ private slots:
             const QString objectFile = ws->objects() + QLatin1Char('/') + name + QStringLiteral(".bvt");
             frame->addEntry(ws::picturePathFor(objectFile), ws::readObjectKind(objectFile));
         }
-        QCOMPARE(frame->palette.kinds, QStringList({ws::kindFon, ws::kindActive}));
+        QCOMPARE(frame->palette().kinds, QStringList({ws::kindFon, ws::kindActive}));
 
         place(1, QPoint(0, 0));
         place(2, QPoint(200, 200));
@@ -641,22 +646,22 @@ private slots:
         const QPoint onHero = canvas()->mapTo(frame, QPoint(58, 48));
         QTest::mousePress(frame->windowHandle(), Qt::RightButton, Qt::NoModifier, onHero);
         QTest::mouseRelease(frame->windowHandle(), Qt::RightButton, Qt::NoModifier, onHero);
-        QTRY_VERIFY(frame->PopupMenu1->isVisible());
+        QTRY_VERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
 
         QString shownKey;
         bool chooserClosed = false;
-        whenModalOf<TfmMovementType>([&](TfmMovementType *chooser) {
-            whenModalOf<TfmsbContrKlav>([&](TfmsbContrKlav *settings) {
-                whenModalOf<TfmSelectKey>([](TfmSelectKey *keys) { keys->SpeedButton19->click(); });
-                QTest::mouseClick(settings->Edit1, Qt::LeftButton);
-                shownKey = settings->Edit1->text();
-                settings->SpeedButton1->click();
+        whenModalOf<MovementTypeChooser>([&](MovementTypeChooser *chooser) {
+            whenModalOf<KeyControlSettings>([&](KeyControlSettings *settings) {
+                whenModalOf<KeyChooser>([](KeyChooser *keys) { control<ui::SpeedButton>(keys, "SpeedButton19")->click(); });
+                QTest::mouseClick(control<QLineEdit>(settings, "Edit1"), Qt::LeftButton);
+                shownKey = control<QLineEdit>(settings, "Edit1")->text();
+                control<ui::SpeedButton>(settings, "SpeedButton1")->click();
             });
-            chooser->sbContrKlav->click();
+            control<ui::SpeedButton>(chooser, "sbContrKlav")->click();
             chooserClosed = !chooser->isVisible();
         });
-        frame->N1->trigger();
-        frame->PopupMenu1->close();
+        control<QAction>(frame, "N1")->trigger();
+        control<ui::PopupMenu>(frame, "PopupMenu1")->close();
         QCOMPARE(shownKey, QStringLiteral("enter"));
         QVERIFY(chooserClosed);
         QVERIFY(errors->messages.isEmpty());

@@ -1,6 +1,6 @@
-#include "level/contrklav.h"
-#include "level/movementtype.h"
-#include "level/selectkey.h"
+#include "level/keycontrolsettings.h"
+#include "level/movementtypechooser.h"
+#include "level/keychooser.h"
 #include "levelfixture.h"
 #include "support/testsupport.h"
 #include "widgets/speedbutton.h"
@@ -15,13 +15,14 @@
 #include <memory>
 
 using namespace levelfixture;
+using testsupport::control;
 
 namespace {
 // Presses a key button of the next key chooser, or closes it with its close box when `button`
 // is empty.
 void answerKeyChooser(const QString &button)
 {
-    whenModalOf<TfmSelectKey>([button](TfmSelectKey *keys) {
+    whenModalOf<KeyChooser>([button](KeyChooser *keys) {
         if (button.isEmpty())
             keys->close();
         else
@@ -80,15 +81,15 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, code);
-        auto keys = std::make_unique<TfmSelectKey>();
-        QCOMPARE(TfmSelectKey::instance, keys.get());
-        QVERIFY(keys->SelectedKey.isEmpty());
-        whenModalOf<TfmSelectKey>([button](TfmSelectKey *dialog) {
+        auto keys = std::make_unique<KeyChooser>();
+        QCOMPARE(KeyChooser::newest(), keys.get());
+        QVERIFY(keys->selectedKey().isEmpty());
+        whenModalOf<KeyChooser>([button](KeyChooser *dialog) {
             QTest::mouseClick(dialog->findChild<ui::SpeedButton *>(button), Qt::LeftButton);
         });
         keys->exec();
         QVERIFY(!keys->isVisible());
-        QCOMPARE(keys->SelectedKey, code);
+        QCOMPARE(keys->selectedKey(), code);
         // Digits yield their own captions.
         const QString caption = keys->findChild<ui::SpeedButton *>(button)->text();
         if (caption.size() == 1)
@@ -99,21 +100,21 @@ private slots:
     {
         QSet<QString> codes;
         for (int n = 1; n <= 19; ++n) {
-            TfmSelectKey keys;
+            KeyChooser keys;
             auto *button = keys.findChild<ui::SpeedButton *>(QStringLiteral("SpeedButton%1").arg(n));
             QVERIFY(button);
             keys.show();
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(!keys.isVisible());
-            QVERIFY2(!keys.SelectedKey.isEmpty(), qPrintable(button->objectName()));
-            codes.insert(keys.SelectedKey);
+            QVERIFY2(!keys.selectedKey().isEmpty(), qPrintable(button->objectName()));
+            codes.insert(keys.selectedKey());
         }
         QCOMPARE(codes.size(), 19);
     }
 
     void keyChooserStaysOnTheScreen()
     {
-        TfmSelectKey keys;
+        KeyChooser keys;
         keys.show();
         QVERIFY(QTest::qWaitForWindowExposed(&keys));
         const QRect area = keys.screen()->availableGeometry();
@@ -130,7 +131,7 @@ private slots:
     void editShowsTheChosenKey()
     {
         QFETCH(QString, edit);
-        TfmsbContrKlav settings;
+        KeyControlSettings settings;
         auto *field = settings.findChild<QLineEdit *>(edit);
         QVERIFY(field);
         QVERIFY(field->isReadOnly());
@@ -143,15 +144,15 @@ private slots:
 
     void editsCannotBeTypedInto()
     {
-        TfmsbContrKlav settings;
+        KeyControlSettings settings;
         settings.show();
-        QCOMPARE(chooseKey(settings.Edit1, QStringLiteral("SpeedButton5")), QStringLiteral("vn"));
-        settings.Edit1->setFocus();
-        QTest::keyClicks(settings.Edit1, QStringLiteral("abc"));
-        QTest::keyClick(settings.Edit1, Qt::Key_Backspace);
-        QCOMPARE(settings.Edit1->text(), QStringLiteral("vn"));
-        QTest::keyClicks(settings.Edit2, QStringLiteral("xy"));
-        QVERIFY(settings.Edit2->text().isEmpty());
+        QCOMPARE(chooseKey(control<QLineEdit>(&settings, "Edit1"), QStringLiteral("SpeedButton5")), QStringLiteral("vn"));
+        control<QLineEdit>(&settings, "Edit1")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(&settings, "Edit1"), QStringLiteral("abc"));
+        QTest::keyClick(control<QLineEdit>(&settings, "Edit1"), Qt::Key_Backspace);
+        QCOMPARE(control<QLineEdit>(&settings, "Edit1")->text(), QStringLiteral("vn"));
+        QTest::keyClicks(control<QLineEdit>(&settings, "Edit2"), QStringLiteral("xy"));
+        QVERIFY(control<QLineEdit>(&settings, "Edit2")->text().isEmpty());
     }
 
     // However the settings close, the chooser that opened them closes as well.
@@ -165,10 +166,10 @@ private slots:
     void chooserClosesWithTheSettings()
     {
         QFETCH(QString, how);
-        TfmMovementType chooser;
-        TfmsbContrKlav *opened = nullptr;
-        whenModalOf<TfmMovementType>([](TfmMovementType *dialog) { dialog->sbContrKlav->click(); });
-        whenModalOf<TfmsbContrKlav>([&](TfmsbContrKlav *settings) {
+        MovementTypeChooser chooser;
+        KeyControlSettings *opened = nullptr;
+        whenModalOf<MovementTypeChooser>([](MovementTypeChooser *dialog) { control<ui::SpeedButton>(dialog, "sbContrKlav")->click(); });
+        whenModalOf<KeyControlSettings>([&](KeyControlSettings *settings) {
             opened = settings;
             if (how.isEmpty())
                 settings->close();
@@ -185,22 +186,22 @@ private slots:
     // Every opening builds the settings anew: whatever was chosen before is gone.
     void reopenedSettingsStartAtSpeedZeroAndEmptyEdits()
     {
-        QList<TfmsbContrKlav *> seen;
+        QList<KeyControlSettings *> seen;
         for (int round = 0; round < 2; ++round) {
-            TfmMovementType chooser;
-            whenModalOf<TfmMovementType>([](TfmMovementType *dialog) { dialog->sbContrKlav->click(); });
-            whenModalOf<TfmsbContrKlav>([&](TfmsbContrKlav *settings) {
+            MovementTypeChooser chooser;
+            whenModalOf<MovementTypeChooser>([](MovementTypeChooser *dialog) { control<ui::SpeedButton>(dialog, "sbContrKlav")->click(); });
+            whenModalOf<KeyControlSettings>([&](KeyControlSettings *settings) {
                 seen << settings;
-                QCOMPARE(TfmsbContrKlav::instance, settings);
-                QCOMPARE(settings->TrackBar1->value(), 0);
-                QCOMPARE(settings->TrackBar1->minimum(), 0);
-                QCOMPARE(settings->TrackBar1->maximum(), 100);
-                for (QLineEdit *edit : {settings->Edit1, settings->Edit2, settings->Edit3, settings->Edit4})
+                QCOMPARE(KeyControlSettings::newest(), settings);
+                QCOMPARE(control<QSlider>(settings, "TrackBar1")->value(), 0);
+                QCOMPARE(control<QSlider>(settings, "TrackBar1")->minimum(), 0);
+                QCOMPARE(control<QSlider>(settings, "TrackBar1")->maximum(), 100);
+                for (QLineEdit *edit : {control<QLineEdit>(settings, "Edit1"), control<QLineEdit>(settings, "Edit2"), control<QLineEdit>(settings, "Edit3"), control<QLineEdit>(settings, "Edit4")})
                     QVERIFY(edit->text().isEmpty());
-                settings->TrackBar1->setValue(70);
-                chooseKey(settings->Edit1, QStringLiteral("SpeedButton2"));
-                chooseKey(settings->Edit4, QStringLiteral("SpeedButton16"));
-                settings->SpeedButton1->click();
+                control<QSlider>(settings, "TrackBar1")->setValue(70);
+                chooseKey(control<QLineEdit>(settings, "Edit1"), QStringLiteral("SpeedButton2"));
+                chooseKey(control<QLineEdit>(settings, "Edit4"), QStringLiteral("SpeedButton16"));
+                control<ui::SpeedButton>(settings, "SpeedButton1")->click();
             });
             chooser.exec();
         }
@@ -210,21 +211,21 @@ private slots:
 
     void inertAndDisabledButtonsLeaveTheChooserOpen()
     {
-        TfmMovementType chooser;
-        QCOMPARE(TfmMovementType::instance, &chooser);
+        MovementTypeChooser chooser;
+        QCOMPARE(MovementTypeChooser::newest(), &chooser);
         bool stillOpen = false;
         bool nothingElseOpened = false;
-        whenModalOf<TfmMovementType>([&](TfmMovementType *dialog) {
-            for (ui::SpeedButton *button : {dialog->sbContrMouse, dialog->sbContrCar, dialog->sbContrplatform,
-                                            dialog->sbContrball}) {
+        whenModalOf<MovementTypeChooser>([&](MovementTypeChooser *dialog) {
+            for (ui::SpeedButton *button : {control<ui::SpeedButton>(dialog, "sbContrMouse"), control<ui::SpeedButton>(dialog, "sbContrCar"), control<ui::SpeedButton>(dialog, "sbContrplatform"),
+                                            control<ui::SpeedButton>(dialog, "sbContrball")}) {
                 QVERIFY(!button->isEnabled());
                 QTest::mouseClick(button, Qt::LeftButton);
             }
-            QTest::mouseClick(dialog->sbContrStatic, Qt::LeftButton);
-            QTest::mouseClick(dialog->sbContrWay, Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(dialog, "sbContrStatic"), Qt::LeftButton);
+            QTest::mouseClick(control<ui::SpeedButton>(dialog, "sbContrWay"), Qt::LeftButton);
             stillOpen = dialog->isVisible();
             nothingElseOpened = QApplication::activeModalWidget() == dialog;
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
         });
         chooser.exec();
         QVERIFY(stillOpen);

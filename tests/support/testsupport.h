@@ -36,6 +36,14 @@ template <class T> T *control(const QObject *root, const char *name)
     return control<T>(root, QString::fromLatin1(name));
 }
 
+// The most recently created control named `name` under `root`, or null when there is none.
+// Controls that are rebuilt over older ones (the palette's thumbnails) share their name.
+template <class T> T *newestControl(const QObject *root, const QString &name)
+{
+    const QList<T *> all = root->findChildren<T *>(name);
+    return all.isEmpty() ? nullptr : all.last();
+}
+
 // A fresh working directory with empty `images` and `objects` folders.
 class TempWorkspace {
 public:

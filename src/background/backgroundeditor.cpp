@@ -1,0 +1,333 @@
+#include "background/backgroundeditor.h"
+
+#include "background/field.h"
+#include "background/fragments.h"
+#include "background/mapgrid.h"
+#include "background/render.h"
+#include "background/tileset.h"
+#include "graphics/canvas.h"
+#include "widgets/drawgrid.h"
+#include "graphics/error.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+#include "widgets/spinedit.h"
+#include "workspace/objectfiles.h"
+#include "workspace/paths.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int previewSize = 49;
+constexpr int eraserSize = 17;
+
+ui::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int value)
+{
+    auto *edit = ui::place(new ui::SpinEdit(parent), name, left, top, 57, 22);
+    edit->setValue(value);
+    return edit;
+}
+
+// The value of a bounded spin edit within its bounds, as it reads once it has lost the focus:
+// slicing must never number more fragments than the table holds.
+int boundedValue(const ui::SpinEdit *edit)
+{
+    return std::clamp(edit->value(), edit->minValue(), edit->maxValue());
+}
+
+// A fragment palette: 5 columns x 15 rows of 15 x 15 cells.
+ui::DrawGrid *paletteGrid(QWidget *parent, const char *name)
+{
+    auto *grid = ui::place(new ui::DrawGrid(parent), name, 8, 16, 89, 249);
+    grid->setColCount(5);
+    grid->setRowCount(bg::paletteRows);
+    grid->setDefaultColWidth(15);
+    grid->setDefaultRowHeight(15);
+    return grid;
+}
+
+} // namespace
+
+BackgroundEditor::BackgroundEditor(QWidget *parent) : QDialog(parent)
+{
+    ui::setUpWindow(this, "fmNewFon", QStringLiteral("Lumarix - Редактор карт"), 117, 121, 799, 567);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+
+    // Created first so that the page control lies over them.
+    m_enterButton = ui::speedButton(this, "SpeedButton19", 8, 16, 25, 17, QStringLiteral("вх"));
+    m_enterButton->setGroupIndex(5);
+    m_exitButton = ui::speedButton(this, "SpeedButton20", 32, 16, 25, 17, QStringLiteral("вых"));
+    m_exitButton->setGroupIndex(5);
+
+    m_pages = ui::place(new QTabWidget(this), "PageControl1", 0, 16, 785, 521);
+    buildLoadingPage();
+    buildCompositionPage();
+    buildGeneratorPage();
+    m_pages->setCurrentWidget(m_generatorPage);
+
+    m_statusBar = ui::place(new QStatusBar(this), "StatusBar1", 0, 537, 791, 21);
+    m_statusBar->setSizeGripEnabled(false);
+
+    connectHandlers();
+
+    s_newest = this;
+    ui::guard([this] { fillScreen(); });
+    // Applied last: placing the window in fillScreen would drop the state again.
+    setWindowState(Qt::WindowMaximized);
+}
+
+void BackgroundEditor::buildLoadingPage()
+{
+    m_loadingPage = new QWidget;
+    m_loadingPage->setObjectName(QStringLiteral("TabSheet1"));
+    m_pages->addTab(m_loadingPage, QStringLiteral("загрузка"));
+
+    m_tilesetPicture = ui::place(new ui::PictureBox(m_loadingPage), "Image1", 112, 0, 561, 481);
+    m_loadingFragmentsBox = ui::place(new QGroupBox(QStringLiteral("фрагменты"), m_loadingPage), "GroupBox1", 0, 0, 105, 329);
+    m_loadingPalette = paletteGrid(m_loadingFragmentsBox, "DrawGrid1");
+    m_loadingPreview = ui::place(new ui::PictureBox(m_loadingFragmentsBox), "Image2", 8, 272, previewSize, previewSize);
+    m_tileColumnsLabel = ui::label(m_loadingPage, "Label1", 0, 344, 82, 13, QStringLiteral("кол-во в ширину"), ui::LabelSize::FitCaption);
+    m_tileColumnsEdit = spinEdit(m_loadingPage, "SpinEdit1", 0, 360, 5);
+    m_tileColumnsEdit->setBounds(1, 20);
+    m_tileRowsLabel = ui::label(m_loadingPage, "Label2", 0, 384, 81, 13, QStringLiteral("кол-во в высоту"), ui::LabelSize::FitCaption);
+    m_tileRowsEdit = spinEdit(m_loadingPage, "SpinEdit2", 0, 400, 5);
+    m_tileRowsEdit->setBounds(1, 20);
+    m_sliceButton = ui::button(m_loadingPage, "BitBtn1", 0, 424, 57, 25, QStringLiteral("разбить"));
+    m_loadTilesetButton = ui::button(m_loadingPage, "BitBtn4", 0, 456, 75, 25, QStringLiteral("загрузить"));
+}
+
+void BackgroundEditor::buildCompositionPage()
+{
+    m_compositionPage = new QWidget;
+    m_compositionPage->setObjectName(QStringLiteral("TabSheet2"));
+    m_pages->addTab(m_compositionPage, QStringLiteral("составление"));
+
+    m_composingFragmentsBox = ui::place(new QGroupBox(QStringLiteral("фрагменты"), m_compositionPage), "GroupBox2", 0, 0, 105, 329);
+    m_composingPalette = paletteGrid(m_composingFragmentsBox, "DrawGrid3");
+    m_composingPreview = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image4", 8, 272, previewSize, previewSize);
+    m_eraserPicture = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image5", 64, 280, eraserSize, eraserSize);
+    m_mapGrid = ui::place(new ui::DrawGrid(m_compositionPage), "DrawGrid2", 112, 72, 665, 513);
+    m_mapGrid->setColCount(1);
+    m_mapGrid->setRowCount(1);
+    m_mapGrid->setDefaultColWidth(10);
+    m_mapGrid->setDefaultRowHeight(10);
+    m_maxSizeCaption = ui::label(m_compositionPage, "Label5", 8, 328, 29, 13, QStringLiteral("макс."), ui::LabelSize::FitCaption);
+    m_maxSizeLabel = ui::label(m_compositionPage, "Label6", 48, 328, 3, 13, QString(), ui::LabelSize::FitCaption);
+    m_realSizeCaption = ui::label(m_compositionPage, "Label7", 8, 344, 27, 13, QStringLiteral("реал."), ui::LabelSize::FitCaption);
+    m_realSizeLabel = ui::label(m_compositionPage, "Label8", 48, 344, 3, 13, QString(), ui::LabelSize::FitCaption);
+    m_fieldWidthLabel = ui::label(m_compositionPage, "Label3", 8, 360, 65, 13, QStringLiteral("ширина поля"), ui::LabelSize::FitCaption);
+    m_fieldWidthEdit = spinEdit(m_compositionPage, "SpinEdit3", 8, 376, 0);
+    m_fieldHeightLabel = ui::label(m_compositionPage, "Label4", 8, 400, 64, 13, QStringLiteral("высота поля"), ui::LabelSize::FitCaption);
+    m_fieldHeightEdit = spinEdit(m_compositionPage, "SpinEdit4", 8, 416, 0);
+    m_sizeFieldButton = ui::button(m_compositionPage, "BitBtn3", 8, 440, 75, 17, QStringLiteral("определить"));
+    m_clearFieldButton = ui::button(m_compositionPage, "BitBtn2", 8, 464, 75, 17, QStringLiteral("очистить"));
+}
+
+void BackgroundEditor::buildGeneratorPage()
+{
+    m_generatorPage = new QWidget;
+    m_generatorPage->setObjectName(QStringLiteral("TabSheet4"));
+    m_pages->addTab(m_generatorPage, QStringLiteral("генератор"));
+
+    m_objectNameEdit = ui::place(new ui::LabeledEdit(QStringLiteral("название объекта"), m_generatorPage),
+                             "leNameObject", 136, 32, 121, 21);
+    m_generateButton = ui::button(m_generatorPage, "BitBtn6", 128, 104, 121, 49, QStringLiteral("сгенерировать код"));
+    m_backgroundPicture = ui::place(new ui::PictureBox(m_generatorPage), "Image3", 424, 56, 177, 153);
+}
+
+void BackgroundEditor::connectHandlers()
+{
+    ui::connectGuarded0(m_loadTilesetButton, &QPushButton::clicked, this, &BackgroundEditor::loadTileset);
+    ui::connectGuarded0(m_sliceButton, &QPushButton::clicked, this, &BackgroundEditor::sliceTileset);
+    ui::connectGuarded(m_loadingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
+    ui::connectGuarded(m_composingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
+    ui::connectGuarded(m_mapGrid, &ui::DrawGrid::selectCell, this, &BackgroundEditor::toggleCell);
+    ui::connectGuarded0(m_clearFieldButton, &QPushButton::clicked, this, &BackgroundEditor::clearField);
+    ui::connectGuarded0(m_sizeFieldButton, &QPushButton::clicked, this, &BackgroundEditor::sizeField);
+    ui::connectGuarded0(m_generateButton, &QPushButton::clicked, this, &BackgroundEditor::generateObject);
+    // Showing the loading or the composition page repaints the grids.
+    ui::connectGuarded(m_pages, &QTabWidget::currentChanged, this, &BackgroundEditor::showPage);
+}
+
+void BackgroundEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BackgroundEditor::fillScreen()
+{
+    bg::state().pictureFontSize = 10;
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int windowWidth = screen.width(), windowHeight = screen.height();
+    ui::setOuterGeometry(this, 0, 0, windowWidth, windowHeight);
+    m_pages->setGeometry(0, 0, windowWidth, windowHeight - m_statusBar->height() - 25);
+    m_mapGrid->setGeometry(m_composingFragmentsBox->width() + 5, 0, windowWidth - m_composingFragmentsBox->width() - 5,
+                           windowHeight - 80);
+}
+
+void BackgroundEditor::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The status bar keeps to the bottom edge, across the whole width.
+    m_statusBar->setGeometry(0, height() - m_statusBar->height(), width(), m_statusBar->height());
+}
+
+void BackgroundEditor::loadTileset()
+{
+    bg::State &s = bg::state();
+    s.tileset = QImage();
+    m_tilesetDialog.initialDir = ws::imagesDialogDir();
+    m_tilesetDialog.filter = QStringLiteral("Portable Network Graphics (*.png)");
+    if (m_tilesetDialog.execute(this))
+        s.tilesetFileName = m_tilesetDialog.fileName;
+    m_tilesetPicture->setPicture(bg::loadTileset(s, ws::tilesetBitmapPath()));
+}
+
+void BackgroundEditor::sliceTileset()
+{
+    bg::State &s = bg::state();
+    bg::slice(s, s.tileset.width(), s.tileset.height(), boundedValue(m_tileColumnsEdit), boundedValue(m_tileRowsEdit));
+    m_mapGrid->setDefaultColWidth(s.fragmentWidth);
+    m_mapGrid->setDefaultRowHeight(s.fragmentHeight);
+    m_loadingPalette->clearSurface();
+    bg::resetPaletteIndex(s);
+    fillPalettes(false);
+}
+
+void BackgroundEditor::chooseFragment(int column, int row)
+{
+    bg::State &s = bg::state();
+    const int n = bg::chooseFragment(s, column, row);
+    const QRect whole = gfx::makeRect(0, 0, previewSize, previewSize);
+    for (ui::PictureBox *preview : {m_loadingPreview, m_composingPreview}) {
+        bg::fragmentCopy(s, n, m_tilesetPicture->picture(), preview->surface(), whole);
+        preview->changed();
+    }
+}
+
+void BackgroundEditor::showPage(int index)
+{
+    QWidget *page = m_pages->widget(index);
+    if (page == m_loadingPage || page == m_compositionPage)
+        repaintGrids();
+}
+
+// The palettes and the map are painted from the palette index and the map grid onto empty
+// grids, so no cell keeps a fragment they no longer hold.
+void BackgroundEditor::repaintGrids()
+{
+    for (ui::DrawGrid *grid : {m_loadingPalette, m_composingPalette, m_mapGrid})
+        grid->clearSurface();
+    fillPalettes(true);
+    repaintMap();
+}
+
+void BackgroundEditor::fillPalettes(bool both)
+{
+    bg::fillPalette(bg::state(), [&](int n, QPoint cell) {
+        copyFragmentToCell(m_loadingPalette, n, cell.x(), cell.y());
+        if (both)
+            copyFragmentToCell(m_composingPalette, n, cell.x(), cell.y());
+    });
+}
+
+void BackgroundEditor::repaintMap()
+{
+    bg::repaintField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount(),
+                     [this](int c, int r, int n) { copyFragmentToCell(m_mapGrid, n, c, r); });
+}
+
+void BackgroundEditor::copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row)
+{
+    // Cells beyond the grid's columns or rows exist nowhere and draw nothing.
+    if (column >= grid->colCount() || row >= grid->rowCount())
+        return;
+    bg::fragmentCopy(bg::state(), fragment, m_tilesetPicture->picture(), grid->surface(),
+                     grid->cellRect(column, row));
+    grid->update();
+}
+
+void BackgroundEditor::toggleCell(int column, int row)
+{
+    const bg::CellToggle toggle = bg::toggleCell(bg::state(), column, row);
+    if (toggle.erase) {
+        gfx::Canvas canvas(m_mapGrid->surface());
+        canvas.StretchDraw(m_mapGrid->cellRect(column, row), m_eraserPicture->surface(),
+                           gfx::makeRect(0, 0, eraserSize, eraserSize));
+        m_mapGrid->update();
+    } else {
+        copyFragmentToCell(m_mapGrid, toggle.fragment, column, row);
+    }
+}
+
+void BackgroundEditor::clearField()
+{
+    bg::clearField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount());
+    m_mapGrid->clearSurface();
+    m_mapGrid->update();
+}
+
+void BackgroundEditor::sizeField()
+{
+    bg::State &s = bg::state();
+    bg::FieldRequest request;
+    request.gridWidth = m_mapGrid->width();
+    request.gridHeight = m_mapGrid->height();
+    request.tilesetWidth = s.tileset.width();
+    request.tilesetHeight = s.tileset.height();
+    request.tileColumns = boundedValue(m_tileColumnsEdit);
+    request.tileRows = boundedValue(m_tileRowsEdit);
+    request.wantedWidth = m_fieldWidthEdit->value();
+    request.wantedHeight = m_fieldHeightEdit->value();
+    const bg::FieldLayout field = bg::sizeField(request, s.field);
+
+    m_maxSizeLabel->setText(field.maxText());
+    m_maxSizeLabel->adjustSize();
+    m_realSizeLabel->setText(field.realText());
+    m_realSizeLabel->adjustSize();
+    m_mapGrid->setColCount(field.columns);
+    m_mapGrid->setRowCount(field.rows);
+    // The background picture follows the control's size, blank white when the size changes.
+    const QSize pictureSize(field.pictureWidth, field.pictureHeight);
+    if (m_backgroundPicture->size() != pictureSize) {
+        m_backgroundPicture->resize(pictureSize);
+        m_backgroundPicture->setPicture(gfx::whitePicture(pictureSize.width(), pictureSize.height()));
+    }
+}
+
+void BackgroundEditor::renderBackground()
+{
+    bg::renderField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount(), m_tilesetPicture->picture(),
+                    m_backgroundPicture->surface());
+    m_backgroundPicture->changed();
+}
+
+void BackgroundEditor::generateObject()
+{
+    renderBackground();
+    const QImage &picture = m_backgroundPicture->surface();
+    if (picture.width() <= 0 || picture.height() <= 0)
+        throw gfx::Error(QStringLiteral("Cannot generate the background: the field is %1 x %2 pixels. "
+                                       "Size the field with \"определить\" first.")
+                            .arg(m_backgroundPicture->width())
+                            .arg(m_backgroundPicture->height()));
+    ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QGroupBox;
+class QPushButton;
+
+namespace ui {
+class SpeedButton;
+}
+
+// The movement-type chooser. Only "8 направлений" leads further, to the key-control settings;
+// the other types are shown but unavailable or inert.
+class MovementTypeChooser : public QDialog {
+    Q_OBJECT
+public:
+    explicit MovementTypeChooser(QWidget *parent = nullptr);
+
+    // The most recently created chooser, or null once it is gone.
+    static MovementTypeChooser *newest() { return s_newest; }
+
+private:
+    void connectHandlers();
+    void setUpKeyControl();
+    void cancel();
+
+    inline static QPointer<MovementTypeChooser> s_newest;
+
+    QGroupBox *m_playerControlBox;
+    ui::SpeedButton *m_pointerButton;
+    ui::SpeedButton *m_keysButton;
+    ui::SpeedButton *m_carButton;
+    ui::SpeedButton *m_platformButton;
+    QGroupBox *m_phoneControlBox;
+    ui::SpeedButton *m_bouncingBallButton;
+    ui::SpeedButton *m_plannedPathButton;
+    ui::SpeedButton *m_staticButton;
+    QPushButton *m_cancelButton;
+};
