@@ -76,6 +76,57 @@ qint64 paletteSize(const Reader &in, const Header &h)
     return qBound<qint64>(0, room, wanted);
 }
 
+namespace {
+constexpr quint32 infoHeaderSize = 40, v4HeaderSize = 108, v5HeaderSize = 124;
+constexpr quint32 standardMasks[3] = {0x00ff0000, 0x0000ff00, 0x000000ff};
+
+bool hasPlainRgbPixels(const Reader &in, const Header &h)
+{
+    if (h.planes != 1 || h.width <= 0 || h.height <= 0)
+        return false;
+    if (h.width > std::numeric_limits<int>::max() || h.height > std::numeric_limits<int>::max())
+        return false;
+    if (h.bitCount == 24)
+        return h.compression == rgbCompression
+               && (h.headerSize == infoHeaderSize || h.headerSize == v4HeaderSize || h.headerSize == v5HeaderSize);
+    if (h.bitCount != 32 || h.headerSize != infoHeaderSize)
+        return false;
+    if (h.compression == rgbCompression)
+        return true;
+    const qint64 masksAt = fileHeaderSize + infoHeaderSize;
+    return h.compression == bitFieldsCompression && in.has(masksAt, 12) && in.u32(masksAt) == standardMasks[0]
+           && in.u32(masksAt + 4) == standardMasks[1] && in.u32(masksAt + 8) == standardMasks[2];
+}
+} // namespace
+
+std::optional<PixelLayout> plainRgbLayout(const Reader &in, const Header &h)
+{
+    if (!hasPlainRgbPixels(in, h) || h.dataOffset < paletteOffset(h))
+        return std::nullopt;
+    const qint64 stride = rowStride(h);
+    if (!rowsInside(in, h, stride))
+        return std::nullopt;
+    PixelLayout layout;
+    layout.width = int(h.width);
+    layout.height = int(h.height);
+    layout.bytesPerPixel = h.bitCount / 8;
+    layout.stride = stride;
+    layout.topDown = h.topDown;
+    layout.dataOffset = h.dataOffset;
+    return layout;
+}
+
+PixelLayout bgr24Layout(int width, int height)
+{
+    PixelLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bytesPerPixel = 3;
+    layout.stride = (qint64(width) * 3 + 3) / 4 * 4;
+    layout.dataOffset = writtenHeadersSize;
+    return layout;
+}
+
 bool fitsAllocationLimit(const Header &h)
 {
     if (h.width > std::numeric_limits<int>::max() || h.height > std::numeric_limits<int>::max())

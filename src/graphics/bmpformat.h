@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <optional>
+
 // The layout of BMP files, shared by the structural check and the decoders.
 namespace gfx::bmp {
 
@@ -65,6 +67,32 @@ bool rowsInside(const Reader &in, const Header &h, qint64 stride);
 // the headers and the pixel data, which older files let follow a shortened palette directly.
 qint64 paletteOffset(const Header &h);
 qint64 paletteSize(const Reader &in, const Header &h);
+
+// Where the pixels of an uncompressed true-colour BMP lie in its file, for the readers that copy
+// rows straight out of it and for the writer.
+struct PixelLayout {
+    int width = 0;
+    int height = 0;       // always positive
+    int bytesPerPixel = 0;
+    qint64 stride = 0;    // bytes per stored row, padded to whole 32-bit words
+    bool topDown = false; // rows stored top row first
+    qint64 dataOffset = 0;
+
+    // Where picture row `row` (0 is the top row) starts in the file.
+    qint64 rowOffset(qint64 row) const { return dataOffset + (topDown ? row : height - 1 - row) * stride; }
+};
+
+// The layout of a file whose pixels are stored as plain blue, green, red bytes (and an unused
+// fourth byte in 32 bits), with every row inside the file: 24 bits per pixel with a 40-byte or a
+// long (108 or 124-byte) header, and 32 bits per pixel with a 40-byte header, either plain or
+// with the standard red, green and blue bit fields. Nothing for any other file: 32-bit files
+// with longer headers may declare an alpha channel, and other bit fields need their channels
+// shifted and scaled. `h` must come from readHeader on the same bytes.
+std::optional<PixelLayout> plainRgbLayout(const Reader &in, const Header &h);
+
+// The layout the writer gives a 24-bit picture: both headers, then the rows bottom row first.
+PixelLayout bgr24Layout(int width, int height);
+constexpr qint64 writtenHeadersSize = fileHeaderSize + 40;
 
 // Whether a decoded picture of `h`'s size, 32 bits per pixel, stays within the limit the
 // general reader keeps for its own pictures. The size must be positive.

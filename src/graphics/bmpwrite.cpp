@@ -1,5 +1,6 @@
 #include "graphics/bmpwrite.h"
 
+#include "graphics/bmpformat.h"
 #include "graphics/bmprows.h"
 
 #include <QtEndian>
@@ -12,14 +13,8 @@ namespace gfx::bmp {
 
 namespace {
 
-constexpr qint64 headersSize = 14 + 40;
 constexpr qint32 pixelsPerMetre = 2835;
 constexpr qint64 blockSize = 1 << 20; // bytes handed to the device at a time, at least a row
-
-qint64 strideOf(const QImage &picture)
-{
-    return (qint64(picture.width()) * 3 + 3) / 4 * 4;
-}
 
 void putLe16(uchar *at, quint16 value)
 {
@@ -31,17 +26,17 @@ void putLe32(uchar *at, quint32 value)
     qToLittleEndian(value, at);
 }
 
-void putHeaders(uchar *at, const QImage &picture)
+void putHeaders(uchar *at, const PixelLayout &layout)
 {
-    const quint32 imageSize = quint32(strideOf(picture) * picture.height());
-    std::memset(at, 0, headersSize);
+    const quint32 imageSize = quint32(layout.stride * layout.height);
+    std::memset(at, 0, size_t(layout.dataOffset));
     at[0] = 'B';
     at[1] = 'M';
-    putLe32(at + 2, quint32(headersSize) + imageSize);
-    putLe32(at + 10, quint32(headersSize));
-    putLe32(at + 14, 40);
-    putLe32(at + 18, quint32(picture.width()));
-    putLe32(at + 22, quint32(picture.height()));
+    putLe32(at + 2, quint32(layout.dataOffset) + imageSize);
+    putLe32(at + 10, quint32(layout.dataOffset));
+    putLe32(at + 14, quint32(writtenHeadersSize - fileHeaderSize));
+    putLe32(at + 18, quint32(layout.width));
+    putLe32(at + 22, quint32(layout.height));
     putLe16(at + 26, 1);  // planes
     putLe16(at + 28, 24); // bits per pixel; compression (none) and colours used stay 0
     putLe32(at + 34, imageSize);
@@ -53,22 +48,26 @@ void putHeaders(uchar *at, const QImage &picture)
 
 bool fitsBmpFile(const QImage &picture)
 {
-    return strideOf(picture) * picture.height() <= std::numeric_limits<quint32>::max() - headersSize;
+    const PixelLayout layout = bgr24Layout(picture.width(), picture.height());
+    return layout.stride * layout.height <= std::numeric_limits<quint32>::max() - layout.dataOffset;
 }
 
 bool writeBmp24(const QImage &picture, QIODevice &device)
 {
     Q_ASSERT(picture.format() == QImage::Format_RGB32 && !picture.isNull());
-    const qint64 stride = strideOf(picture);
+    const PixelLayout layout = bgr24Layout(picture.width(), picture.height());
+    const qint64 stride = layout.stride;
     const qint64 rowsPerBlock = std::max<qint64>(1, blockSize / stride);
-    std::vector<uchar> block(size_t(headersSize + rowsPerBlock * stride));
-    putHeaders(block.data(), picture);
-    qint64 used = headersSize;
+    std::vector<uchar> block(size_t(layout.dataOffset + rowsPerBlock * stride));
+    putHeaders(block.data(), layout);
+    qint64 used = layout.dataOffset;
     const qint64 padding = stride - qint64(picture.width()) * 3;
+    // Rows are written in the order the layout stores them.
     for (int stored = 0; stored < picture.height(); ++stored) {
-        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(picture.height() - 1 - stored));
+        const int row = layout.topDown ? stored : layout.height - 1 - stored;
+        const auto *pixels = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
         uchar *out = block.data() + used;
-        rgb32ToBgr24(row, out, picture.width());
+        rgb32ToBgr24(pixels, out, picture.width());
         std::memset(out + stride - padding, 0, size_t(padding));
         used += stride;
         if (used + stride > qint64(block.size()) || stored == picture.height() - 1) {

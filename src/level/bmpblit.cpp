@@ -1,43 +1,19 @@
 #include "level/bmpblit.h"
 
 #include "graphics/bmpcheck.h"
+#include "graphics/bmpformat.h"
 #include "graphics/bmprows.h"
 #include "graphics/canvas.h"
 #include "graphics/pictures.h"
 
 #include <QFile>
 
-#include <limits>
 #include <memory>
+#include <optional>
 
 namespace level {
 
 namespace {
-
-constexpr int fileHeaderSize = 14;
-constexpr int infoHeaderSize = 40;
-constexpr int v4HeaderSize = 108;
-constexpr int v5HeaderSize = 124;
-
-quint16 le16(const uchar *p)
-{
-    return quint16(p[0] | p[1] << 8);
-}
-
-quint32 le32(const uchar *p)
-{
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
-
-// Where the pixels of a BMP the fast path reads lie in its file.
-struct BmpLayout {
-    int width = 0;
-    int height = 0;       // always positive
-    bool topDown = false; // rows stored top row first
-    int bytesPerPixel = 0;
-    qint64 dataOffset = 0;
-    qint64 stride = 0;    // bytes per stored row, padded to 4
-};
 
 // The first read of every file: the headers, and all the pixel rows of a small picture, in one
 // go. Larger pictures read the rows they need in a second read.
@@ -55,47 +31,20 @@ uchar *readBuffer(qint64 size)
     return buffer.get();
 }
 
-// Parses the headers of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in
-// a file of `fileSize` bytes. Anything else yields false and is left to the general reader, so
-// the fast path never has to guess how a questionable file should look. A 32-bit file is taken
-// only with the plain 40-byte header: the longer headers carry channel masks that may give it
-// alpha.
-bool parseLayout(const uchar *head, qint64 headSize, qint64 fileSize, BmpLayout &layout)
+// The pixel layout of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in a
+// file of `fileSize` bytes, from the start of the file. Anything else, and any file the general
+// reader refuses, yields nothing and is left to that reader, so the fast path never has to guess
+// how a questionable file should look.
+std::optional<gfx::bmp::PixelLayout> fastLayout(const uchar *head, qint64 headSize, qint64 fileSize)
 {
-    if (headSize < fileHeaderSize + infoHeaderSize || head[0] != 'B' || head[1] != 'M')
-        return false;
-    // A file the general reader refuses is left to it, so that it is refused here too.
     const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), headSize);
     if (!gfx::bmpHeaderProblem(headBytes, fileSize).isEmpty())
-        return false;
-    const quint32 dataOffset = le32(head + 10);
-    const quint32 headerSize = le32(head + 14);
-    const qint32 width = qint32(le32(head + 18));
-    const qint32 height = qint32(le32(head + 22));
-    const quint16 planes = le16(head + 26);
-    const quint16 bitsPerPixel = le16(head + 28);
-    const quint32 compression = le32(head + 30);
-
-    const bool plainHeader = headerSize == infoHeaderSize;
-    const bool longHeader = headerSize == v4HeaderSize || headerSize == v5HeaderSize;
-    if (!((bitsPerPixel == 24 && (plainHeader || longHeader)) || (bitsPerPixel == 32 && plainHeader)))
-        return false;
-    if (planes != 1 || compression != 0)
-        return false;
-    if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
-        return false;
-    if (dataOffset < fileHeaderSize + headerSize)
-        return false;
-
-    layout.width = width;
-    layout.height = height < 0 ? -height : height;
-    layout.topDown = height < 0;
-    layout.bytesPerPixel = bitsPerPixel / 8;
-    layout.dataOffset = dataOffset;
-    layout.stride = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
-
-    const qint64 available = fileSize - layout.dataOffset;
-    return available >= 0 && layout.height <= available / layout.stride;
+        return std::nullopt;
+    const gfx::bmp::Reader in(headBytes, fileSize);
+    gfx::bmp::Header header;
+    if (!gfx::bmp::readHeader(in, header).isEmpty())
+        return std::nullopt;
+    return gfx::bmp::plainRgbLayout(in, header);
 }
 
 // Draws a BMP the fast path reads; false when the file is not one (or could not be read as
@@ -107,9 +56,10 @@ bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
     uchar *buffer = readBuffer(firstRead);
     if (file.read(reinterpret_cast<char *>(buffer), firstRead) != firstRead)
         return false;
-    BmpLayout layout;
-    if (!parseLayout(buffer, firstRead, fileSize, layout))
+    const std::optional<gfx::bmp::PixelLayout> found = fastLayout(buffer, firstRead, fileSize);
+    if (!found)
         return false;
+    const gfx::bmp::PixelLayout &layout = *found;
     size = QSize(layout.width, layout.height);
 
     const qint64 left = std::max<qint64>(0, at.x());
@@ -122,8 +72,7 @@ bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
     // Picture rows [firstRow, lastRow] are visible; in the file they form one contiguous run.
     const qint64 firstRow = top - at.y();
     const qint64 lastRow = bottom - 1 - at.y();
-    const qint64 firstStored = layout.topDown ? firstRow : layout.height - 1 - lastRow;
-    const qint64 runStart = layout.dataOffset + firstStored * layout.stride;
+    const qint64 runStart = std::min(layout.rowOffset(firstRow), layout.rowOffset(lastRow));
     const qint64 runSize = (lastRow - firstRow + 1) * layout.stride;
     const uchar *run = buffer + runStart;
     if (runStart + runSize > firstRead) {
@@ -137,8 +86,7 @@ bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
     const int count = int(right - left);
     for (qint64 y = top; y < bottom; ++y) {
         const qint64 row = y - at.y();
-        const qint64 stored = (layout.topDown ? row : layout.height - 1 - row) - firstStored;
-        const uchar *src = run + stored * layout.stride + firstColumn * layout.bytesPerPixel;
+        const uchar *src = run + (layout.rowOffset(row) - runStart) + firstColumn * layout.bytesPerPixel;
         QRgb *dst = reinterpret_cast<QRgb *>(surface.scanLine(int(y))) + left;
         if (layout.bytesPerPixel == 3)
             gfx::bmp::bgr24ToRgb32(src, dst, count);

@@ -1,4 +1,5 @@
 #include "graphics/bmpcheck.h"
+#include "graphics/bmpformat.h"
 #include "graphics/bmprgb.h"
 #include "graphics/bmprows.h"
 #include "graphics/error.h"
@@ -292,6 +293,9 @@ private slots:
     void fastDecoderMatchesGeneralReaderOnHandMadeFiles_data();
     void fastDecoderMatchesGeneralReaderOnHandMadeFiles();
     void fastDecoderKeepsTheAllocationLimit();
+    void pixelLayoutPlacesEveryRow_data();
+    void pixelLayoutPlacesEveryRow();
+    void writtenFileHasTheWritersLayout();
     void rowConversions_data();
     void rowConversions();
     void saveBmpWritesA24BitFile_data();
@@ -734,6 +738,79 @@ void TestPictures::transparentPartsTurnWhite()
 
 // The fast decoder takes the plain 24 and 32-bit files and leaves every file whose pixels need
 // masks, scaling, alpha or decompression to the general reader.
+// The layout the one header parser gives says where each picture row lies in the file: the
+// bytes found there are that row's pixels, whatever the row order, header or padding.
+void TestPictures::pixelLayoutPlacesEveryRow_data()
+{
+    QTest::addColumn<int>("bitCount");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<quint32>("headerSize");
+    QTest::addColumn<quint32>("compression");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("24 bits, bottom-up") << 24 << false << 40u << 0u << 0;
+    QTest::newRow("24 bits, top-down, gap") << 24 << true << 40u << 0u << 6;
+    QTest::newRow("24 bits, long header") << 24 << false << 124u << 0u << 0;
+    QTest::newRow("32 bits, top-down") << 32 << true << 40u << 0u << 0;
+    QTest::newRow("32 bits, standard masks") << 32 << false << 40u << 3u << 2;
+}
+
+void TestPictures::pixelLayoutPlacesEveryRow()
+{
+    QFETCH(int, bitCount);
+    QFETCH(bool, topDown);
+    QFETCH(quint32, headerSize);
+    QFETCH(quint32, compression);
+    QFETCH(int, gap);
+    const QImage picture = testsupport::patternPicture(7, 5);
+    const QByteArray file = trueColourBmp(picture, {bitCount, topDown, headerSize, compression, gap});
+
+    const gfx::bmp::Reader in(file);
+    gfx::bmp::Header header;
+    QCOMPARE(gfx::bmp::readHeader(in, header), QString());
+    const std::optional<gfx::bmp::PixelLayout> layout = gfx::bmp::plainRgbLayout(in, header);
+    QVERIFY(layout.has_value());
+    QCOMPARE(QSize(layout->width, layout->height), picture.size());
+    QCOMPARE(layout->bytesPerPixel, bitCount / 8);
+    QCOMPARE(layout->topDown, topDown);
+    QCOMPARE(layout->stride % 4, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const uchar *>(file.constData()) + layout->rowOffset(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const uchar *pixel = row + x * layout->bytesPerPixel;
+            QCOMPARE(qRgb(pixel[2], pixel[1], pixel[0]), picture.pixel(x, y));
+        }
+    }
+
+    // The same file cut short by one byte leaves its last stored row outside: no layout.
+    const QByteArray cut = file.left(file.size() - 1);
+    const gfx::bmp::Reader cutIn(cut);
+    gfx::bmp::Header cutHeader;
+    gfx::bmp::readHeader(cutIn, cutHeader);
+    QVERIFY(!gfx::bmp::plainRgbLayout(cutIn, cutHeader).has_value());
+}
+
+// The writer lays its file out as the parser reads it back.
+void TestPictures::writtenFileHasTheWritersLayout()
+{
+    testsupport::TempWorkspace workspace;
+    const QString path = workspace.file(QStringLiteral("written.bmp"));
+    gfx::saveBmp(testsupport::patternPicture(5, 3), path);
+    const QByteArray file = testsupport::readFile(path);
+    const gfx::bmp::Reader in(file);
+    gfx::bmp::Header header;
+    QCOMPARE(gfx::bmp::readHeader(in, header), QString());
+    const std::optional<gfx::bmp::PixelLayout> read = gfx::bmp::plainRgbLayout(in, header);
+    QVERIFY(read.has_value());
+    const gfx::bmp::PixelLayout written = gfx::bmp::bgr24Layout(5, 3);
+    QCOMPARE(read->width, written.width);
+    QCOMPARE(read->height, written.height);
+    QCOMPARE(read->bytesPerPixel, written.bytesPerPixel);
+    QCOMPARE(read->stride, written.stride);
+    QCOMPARE(read->topDown, written.topDown);
+    QCOMPARE(read->dataOffset, written.dataOffset);
+    QCOMPARE(file.size(), written.dataOffset + written.stride * written.height);
+}
+
 void TestPictures::fastDecoderTakesPlainTrueColourFiles_data()
 {
     QTest::addColumn<QString>("file");
