@@ -160,6 +160,7 @@ void MainWindow::createObject()
 void MainWindow::chooseWorkingDirectory()
 {
     auto *chooser = new WorkDirectoryDialog(this);
+    connect(chooser, &WorkDirectoryDialog::directoryChosen, this, &MainWindow::setWorkingDirectory);
     chooser->exec();
 }
 

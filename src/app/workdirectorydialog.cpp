@@ -1,6 +1,5 @@
 #include "app/workdirectorydialog.h"
 
-#include "app/mainwindow.h"
 #include "widgets/folderlist.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
@@ -28,8 +27,7 @@ void WorkDirectoryDialog::connectHandlers()
 
 void WorkDirectoryDialog::acceptDirectory()
 {
-    if (MainWindow *main = MainWindow::newest())
-        main->setWorkingDirectory(m_folderList->directory());
+    emit directoryChosen(m_folderList->directory());
     close();
 }
 

@@ -11,7 +11,7 @@ class SpeedButton;
 }
 
 // The working-directory chooser: a folder list opened at the process's current directory;
-// "Да" copies the open folder into the main window's directory field.
+// "Да" offers the open folder (the main window copies it into its directory field) and closes.
 class WorkDirectoryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +19,9 @@ public:
 
     // The most recently created chooser, or null once it is gone.
     static WorkDirectoryDialog *newest() { return s_newest; }
+
+signals:
+    void directoryChosen(const QString &directory);
 
 private:
     void connectHandlers();
