@@ -1,9 +1,224 @@
 #include "active/activeobjectcreator.h"
 
+#include "active/creatorstate.h"
+#include "active/directionpicker.h"
+#include "active/framegeometry.h"
+#include "active/framenumberprompt.h"
+#include "active/slotdrawing.h"
+#include "active/slotpanel.h"
+#include "graphics/error.h"
+#include "graphics/textutil.h"
 #include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+#include "widgets/spinedit.h"
+#include "workspace/objectfiles.h"
+#include "workspace/paths.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int mainFramePicture = 7;
+
+QGroupBox *groupBox(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    const QString &caption)
+{
+    return ui::place(new QGroupBox(caption, parent), name, left, top, width, height);
+}
+
+ui::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int width, int height, int value)
+{
+    auto *edit = ui::place(new ui::SpinEdit(parent), name, left, top, width, height);
+    edit->setValue(value);
+    return edit;
+}
+
+} // namespace
 
 ActiveObjectCreator::ActiveObjectCreator(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
     ui::setUpWindow(this, "fmCreateActive", QStringLiteral("Создание активного объекта"), 288, 223, 540, 482);
+
+    buildAnimationGroup();
+    m_directionGroup = groupBox(this, "GroupBox3", 176, 16, 137, 145, QStringLiteral("Направление"));
+    m_directionPicker = ui::place(new ui::PictureBox(m_directionGroup), "imCourse", 0, 8, 137, 137);
+    buildSequenceGroup();
+    buildSourceGroup();
+
+    m_nameEdit = ui::place(new ui::LabeledEdit(QStringLiteral("название объекта"), this), "leNameOdject", 32, 392, 121, 21);
+    m_nameEdit->setText(QStringLiteral("ohrana"));
+    m_mainFrameLabel = ui::label(this, "Label2", 200, 392, 71, 13, QStringLiteral("Главный кадр"), ui::LabelSize::FitCaption);
+    m_mainFrameEdit = spinEdit(this, "seGlavCadre", 280, 392, 41, 22, 5);
+    m_createButton = ui::speedButton(this, "SpeedButton1", 368, 416, 121, 33, QStringLiteral("Создание объекта"));
+
+    connectHandlers();
+    ui::guard([this] { startUp(); });
+}
+
+void ActiveObjectCreator::buildAnimationGroup()
+{
+    m_animationGroup = groupBox(this, "GroupBox1", 8, 16, 161, 145, QStringLiteral("Анимация"));
+    m_kindList = ui::place(new QComboBox(m_animationGroup), "cbAnimation", 8, 16, 145, 21);
+    m_kindList->setEditable(false);
+    m_directionCountGroup = groupBox(m_animationGroup, "GroupBox2", 8, 56, 145, 33, QStringLiteral("Количество направлений"));
+    m_fourDirections = ui::place(new QRadioButton(QStringLiteral("4"), m_directionCountGroup), "RadioButton1", 8, 16, 25, 9);
+    m_fourDirections->setChecked(true);
+    m_speedGroup = groupBox(m_animationGroup, "GroupBox4", 8, 96, 145, 41, QStringLiteral("Скорость анимации"));
+    m_speedEdit = spinEdit(m_speedGroup, "SpinEdit1", 8, 16, 57, 22, 0);
+}
+
+void ActiveObjectCreator::buildSequenceGroup()
+{
+    m_sequenceGroup = groupBox(this, "GroupBox5", 24, 288, 417, 89, QStringLiteral("Анимационная последовательность"));
+    static const char *const names[] = {"", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"};
+    for (int slot = 1; slot <= active::slotCount; ++slot)
+        m_slotPanels[slot] = ui::place(new SlotPanel(slot, m_sequenceGroup), names[slot], 8 + 64 * (slot - 1), 16,
+                                       active::slotPictureSize, active::slotPictureSize);
+}
+
+void ActiveObjectCreator::buildSourceGroup()
+{
+    m_sourceGroup = groupBox(this, "GroupBox6", 8, 168, 497, 113, QStringLiteral("Исходные данные"));
+    m_loadStripButton = ui::speedButton(m_sourceGroup, "sbLoadImage", 8, 16, 129, 25, QStringLiteral("загрузить изображение"));
+    m_sourcePicture = ui::place(new ui::PictureBox(m_sourceGroup), "imSourse", 8, 56, 473, 41);
+    m_frameCountLabel = ui::label(m_sourceGroup, "Label1", 160, 16, 98, 13, QStringLiteral("Количество кадров"), ui::LabelSize::FitCaption);
+    m_frameCountEdit = spinEdit(m_sourceGroup, "seQuanCadre", 304, 16, 49, 22, 16);
+}
+
+void ActiveObjectCreator::connectHandlers()
+{
+    ui::connectGuarded(m_directionPicker, &ui::PictureBox::mouseReleased, this, &ActiveObjectCreator::pickDirection);
+    // A kind change raises one or both; the redraw gives the same slots however often it runs.
+    ui::connectGuarded0(m_kindList, &QComboBox::activated, this, &ActiveObjectCreator::renewal);
+    ui::connectGuarded0(m_kindList, &QComboBox::currentIndexChanged, this, &ActiveObjectCreator::renewal);
+    for (int slot = 1; slot <= active::slotCount; ++slot)
+        ui::connectGuarded(m_slotPanels[slot], &SlotPanel::clicked, this, &ActiveObjectCreator::clickSlot);
+    ui::connectGuarded0(m_loadStripButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::loadStrip);
+    ui::connectGuarded0(m_createButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::createObject);
+}
+
+// Every new window starts from direction right, an empty sequence table and the first kind; the
+// strip and the slot pictures stay as the last strip load left them, and the slots are not
+// redrawn.
+void ActiveObjectCreator::startUp()
+{
+    active::State &s = active::state();
+    active::startUp(s);
+    redrawPicker();
+    const QSignalBlocker quiet(m_kindList);
+    m_kindList->clear();
+    for (int kind = 1; kind <= active::kindCount; ++kind)
+        m_kindList->addItem(s.kindNames[kind]);
+    m_kindList->setCurrentIndex(0);
+}
+
+int ActiveObjectCreator::selectedKind() const
+{
+    return m_kindList->currentIndex() + 1;
+}
+
+void ActiveObjectCreator::redrawPicker()
+{
+    active::drawPicker(m_directionPicker->surface(), active::state().direction);
+    m_directionPicker->changed();
+}
+
+void ActiveObjectCreator::pickDirection(Qt::MouseButton, int x, int y)
+{
+    active::State &s = active::state();
+    s.direction = active::chooseDirection(s.direction, m_directionPicker->size(), x, y);
+    redrawPicker();
+    renewal();
+}
+
+// Where no slot picture exists yet, nothing is drawn, but the frame geometry still applies.
+void ActiveObjectCreator::renewal()
+{
+    active::State &s = active::state();
+    const int kind = selectedKind();
+    const int frameCount = m_frameCountEdit->value();
+    for (int slot = 1; slot <= active::slotCount; ++slot) {
+        const QString &text = active::entry(s, slot, s.direction, kind);
+        ui::PictureBox *picture = s_slotPictures[slot];
+        QImage none;
+        active::drawSlot(picture ? picture->surface() : none, text, s.strip, frameCount);
+        if (picture)
+            picture->changed();
+    }
+}
+
+// The geometry is worked out before the prompt opens, so a frame count of 0 stops the click
+// with nothing asked and nothing stored.
+void ActiveObjectCreator::clickSlot(int slot)
+{
+    active::State &s = active::state();
+    const active::FrameGeometry geometry = active::frameGeometry(s.strip.size(), m_frameCountEdit->value());
+    // The prompt stays, hidden, like every window opened on demand.
+    auto *prompt = new FrameNumberPrompt(this);
+    prompt->exec();
+    const int frame = prompt->frameNumber();
+    if (ui::PictureBox *picture = s_slotPictures[slot]) {
+        active::copyFrame(picture->surface(), QRect(0, 0, active::slotPictureSize, active::slotPictureSize), s.strip,
+                          active::frameRect(geometry, frame));
+        picture->changed();
+    }
+    active::entry(s, slot, s.direction, selectedKind()) = gfx::numberText(frame);
+}
+
+// After a cancel the dialog still names this window's previous file (or nothing), and the strip
+// is read again from that name.
+void ActiveObjectCreator::loadStrip()
+{
+    m_stripDialog.initialDir = ws::stripDialogDir();
+    m_stripDialog.filter.clear();
+    if (m_stripDialog.execute(this))
+        m_sourcePicture->loadFromFile(m_stripDialog.fileName);
+    active::loadStrip(active::state(), m_stripDialog.fileName);
+    createSlotPictures();
+}
+
+// New slot pictures replace this window's earlier ones; they stay blank until the next redraw
+// or slot click.
+void ActiveObjectCreator::createSlotPictures()
+{
+    for (QPointer<ui::PictureBox> &old : s_slotPictures)
+        if (old && old->window() == this)
+            delete old.data();
+    for (int n = 1; n <= mainFramePicture; ++n) {
+        SlotPanel *panel = m_slotPanels[std::min(n, active::slotCount)];
+        auto *picture = new ui::PictureBox(panel);
+        picture->setObjectName(QStringLiteral("slotPicture%1").arg(n));
+        picture->setGeometry(0, 0, active::slotPictureSize, active::slotPictureSize);
+        picture->show();
+        s_slotPictures[n] = picture;
+        if (n != mainFramePicture)
+            connect(picture, &ui::PictureBox::clicked, panel, &SlotPanel::click);
+    }
+    s_slotPictures[mainFramePicture]->hide();
+}
+
+// Refused before anything is written while this window shows no strip that frames can be cut
+// from.
+void ActiveObjectCreator::createObject()
+{
+    const active::State &s = active::state();
+    if (s.strip.isNull() || !m_sourcePicture->hasPicture())
+        throw gfx::Error(QStringLiteral("No frame strip is loaded: load one with \"загрузить изображение\" "
+                                        "before creating the object"));
+    const int frameCount = m_frameCountEdit->value();
+    const int mainFrame = m_mainFrameEdit->value();
+    ws::writeActiveObject(m_nameEdit->text(), frameCount, mainFrame, active::sequenceEntries(s),
+                          m_sourcePicture->picture(), [&] {
+                              return active::cutFrame(s.strip, active::frameGeometry(s.strip.size(), frameCount),
+                                                      mainFrame);
+                          });
+    accept();
 }

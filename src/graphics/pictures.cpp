@@ -31,6 +31,48 @@ QImage toSurfaceFormat(const QImage &image)
 
 } // namespace
 
+namespace {
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throwFileError(QStringLiteral("open"), path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throwFileError(QStringLiteral("read"), path, file.errorString());
+    return bytes;
+}
+
+QImage readWithQt(const QByteArray &bytes, const QString &path, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reader.errorString()));
+    return toSurfaceFormat(image);
+}
+
+// Decodes the bytes of a BMP file that has passed bmpProblem.
+QImage decodeCheckedBmp(const QByteArray &bytes, const QString &path)
+{
+    // Palette pictures are decoded here, so that pixels their data leaves unset and palettes
+    // cut short by the pixel data come out the same on every reading.
+    if (const std::optional<QImage> indexed = decodeIndexedBmp(bytes, path))
+        return toSurfaceFormat(*indexed);
+    // Plain 24 and 32-bit pictures, the ones this program writes among them, go straight from
+    // the file's bytes into an opaque picture.
+    if (std::optional<QImage> rgb = decodeRgbBmp(bytes))
+        return *std::move(rgb);
+    return readWithQt(bytes, path, "bmp");
+}
+
+} // namespace
+
 QImage loadPicture(const QString &path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
@@ -42,34 +84,27 @@ QImage loadPicture(const QString &path)
         throw Error(QStringLiteral("Cannot load picture \"%1\": unknown picture file extension \".%2\"")
                         .arg(path, extension));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throwFileError(QStringLiteral("open"), path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throwFileError(QStringLiteral("read"), path, file.errorString());
+    const QByteArray bytes = readWholeFile(path);
     if (extension == QLatin1String("bmp")) {
         const QString problem = bmpProblem(bytes);
         if (!problem.isEmpty())
             throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
-        // Palette pictures are decoded here, so that pixels their data leaves unset and
-        // palettes cut short by the pixel data come out the same on every reading.
-        if (const std::optional<QImage> indexed = decodeIndexedBmp(bytes, path))
-            return toSurfaceFormat(*indexed);
-        // Plain 24 and 32-bit pictures, the ones this program writes among them, go straight
-        // from the file's bytes into an opaque picture.
-        if (std::optional<QImage> rgb = decodeRgbBmp(bytes))
-            return *std::move(rgb);
+        return decodeCheckedBmp(bytes, path);
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, extension.toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reader.errorString()));
-    return toSurfaceFormat(image);
+    return readWithQt(bytes, path, extension.toLatin1().constData());
+}
+
+QImage loadBmp(const QString &path)
+{
+    const QByteArray bytes = readWholeFile(path);
+    const QString problem = bmpProblem(bytes);
+    if (!problem.isEmpty())
+        throw Error(QStringLiteral("Bitmap image is not valid: \"%1\" (%2)").arg(path, problem));
+    try {
+        return decodeCheckedBmp(bytes, path);
+    } catch (const Error &failure) {
+        throw Error(QStringLiteral("Bitmap image is not valid: %1").arg(failure.message()));
+    }
 }
 
 void saveBmp(const QImage &picture, const QString &path)

@@ -10,6 +10,10 @@ namespace gfx {
 // The result is in the surface format (see whitePicture).
 QImage loadPicture(const QString &path);
 
+// Reads a file as a BMP picture whatever its extension. A file that is not a sound BMP fails with
+// gfx::Error "Bitmap image is not valid", naming the file and the reason.
+QImage loadBmp(const QString &path);
+
 // Writes a 24-bit BMP through a temporary file renamed into place, so a failed write leaves
 // any earlier file of that name intact. Throws gfx::Error naming the file and the reason.
 void saveBmp(const QImage &picture, const QString &path);
