@@ -97,8 +97,8 @@ void ActiveObjectCreator::connectHandlers()
 {
     ui::connectGuarded(m_directionPicker, &ui::PictureBox::mouseReleased, this, &ActiveObjectCreator::pickDirection);
     // A kind change raises one or both; the redraw gives the same slots however often it runs.
-    ui::connectGuarded0(m_kindList, &QComboBox::activated, this, &ActiveObjectCreator::renewal);
-    ui::connectGuarded0(m_kindList, &QComboBox::currentIndexChanged, this, &ActiveObjectCreator::renewal);
+    ui::connectGuarded0(m_kindList, &QComboBox::activated, this, &ActiveObjectCreator::redrawSlots);
+    ui::connectGuarded0(m_kindList, &QComboBox::currentIndexChanged, this, &ActiveObjectCreator::redrawSlots);
     for (int slot = 1; slot <= active::slotCount; ++slot)
         ui::connectGuarded(m_slotPanels[slot], &SlotPanel::clicked, this, &ActiveObjectCreator::clickSlot);
     ui::connectGuarded0(m_loadStripButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::loadStrip);
@@ -136,11 +136,11 @@ void ActiveObjectCreator::pickDirection(Qt::MouseButton, int x, int y)
     active::State &s = active::state();
     s.direction = active::chooseDirection(s.direction, m_directionPicker->size(), x, y);
     redrawPicker();
-    renewal();
+    redrawSlots();
 }
 
 // Where no slot picture exists yet, nothing is drawn, but the frame geometry still applies.
-void ActiveObjectCreator::renewal()
+void ActiveObjectCreator::redrawSlots()
 {
     active::State &s = active::state();
     const int kind = selectedKind();

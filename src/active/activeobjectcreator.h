@@ -29,10 +29,10 @@ public:
     // The most recently created creator, or null once it is gone.
     static ActiveObjectCreator *newest() { return s_newest; }
 
-    // Redraws the six slots from the sequence table for the current direction and kind.
-    void renewal();
-
 private:
+    // Redraws the six slots from the sequence table for the current direction and kind.
+    void redrawSlots();
+
     void buildAnimationGroup();
     void buildSourceGroup();
     void buildSequenceGroup();
