@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -84,10 +85,17 @@ private slots:
         for (const char *item : {"N2", "N3"}) {
             rightClick(rowButton);
             QTRY_VERIFY(rowMenu->isVisible());
+            // A window opened by mistake is closed again, so the check below reports it.
+            QPointer<QWidget> opened;
+            QTimer::singleShot(50, [&opened] {
+                if ((opened = QApplication::activeModalWidget()))
+                    opened->close();
+            });
             choose(rowMenu, QString::fromLatin1(item));
             QTRY_VERIFY(!rowMenu->isVisible());
+            QTest::qWait(100);
+            QVERIFY(!opened);
             QVERIFY(!NewEventDialog::newest());
-            QVERIFY(!QApplication::activeModalWidget());
         }
 
         const char *icons[] = {"imEvent1", "imEvent2", "imEvent3", "imEvent4", "imEvent5", "imEvent6", "imevent7"};
