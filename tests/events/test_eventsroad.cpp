@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,9 @@ void rightClick(QWidget *widget)
     QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
     QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
 }
+
+const char *const iconNames[] = {"imEvent1", "imEvent2", "imEvent3", "imEvent4", "imEvent5", "imEvent6", "imevent7"};
+const int iconPictures[] = {1, 2, 3, 4, 5, 6, 8};
 
 // Chooses a menu item with the mouse, as a person does.
 void choose(QMenu *menu, const QString &itemName)
@@ -98,8 +102,6 @@ private slots:
             QVERIFY(!NewEventDialog::newest());
         }
 
-        const char *icons[] = {"imEvent1", "imEvent2", "imEvent3", "imEvent4", "imEvent5", "imEvent6", "imevent7"};
-        const int pictures[] = {1, 2, 3, 4, 5, 6, 8};
         QStringList chosen;
         QPointer<QWidget> opened;
         testsupport::whenModal([&](QWidget *dialog) {
@@ -107,9 +109,9 @@ private slots:
             QCOMPARE(dialog->objectName(), QStringLiteral("fmNewEvent"));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Новое событие"));
             for (int i = 0; i < 7; ++i) {
-                auto *iconBox = control<ui::PictureBox>(dialog, icons[i]);
+                auto *iconBox = control<ui::PictureBox>(dialog, iconNames[i]);
                 QCOMPARE(iconBox->picture(),
-                         gfx::loadPicture(m_work->file(QStringLiteral("images/event%1.bmp").arg(pictures[i]))));
+                         gfx::loadPicture(m_work->file(QStringLiteral("images/event%1.bmp").arg(iconPictures[i]))));
                 auto *menu = control<ui::PopupMenu>(dialog, QStringLiteral("PopupMenu%1").arg(i + 1));
                 rightClick(iconBox);
                 QTRY_VERIFY(menu->isVisible());
@@ -134,6 +136,55 @@ private slots:
                                       QStringLiteral("N18")}));
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         QCOMPARE(form.windowTitle(), QStringLiteral("Brevanto - Редактор событий"));
+    }
+
+    // The dialog reads the directory field as typed at each opening: after the designer edits it
+    // (to a folder whose name ends in a blank), the next dialog shows that folder's pictures and
+    // the first dialog keeps its own.
+    void newRowReadsTheEditedDirectory()
+    {
+        const QString edited = m_work->file(QStringLiteral("other "));
+        QVERIFY(QDir().mkpath(edited + QStringLiteral("/images")));
+        for (int n = 1; n <= 8; ++n)
+            gfx::saveBmp(testsupport::patternPicture(30 + n, 33),
+                         edited + QStringLiteral("/images/event%1.bmp").arg(n));
+
+        ErrorRecorder errors;
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(control<ui::SpeedButton>(&form, "SpeedButton3"), Qt::LeftButton);
+        QWidget *frame = control<QWidget>(&form, "FrEventsEditor1");
+        auto *rowButton = control<ui::SpeedButton>(frame, "rowNumberButton1");
+        auto *rowMenu = control<ui::PopupMenu>(frame, "PopupMenu1");
+        auto openNewRow = [&] {
+            QPointer<QWidget> opened;
+            testsupport::whenModal([&opened](QWidget *dialog) {
+                opened = dialog;
+                dialog->close();
+            });
+            rightClick(rowButton);
+            [&] { QTRY_VERIFY(rowMenu->isVisible()); }();
+            choose(rowMenu, QStringLiteral("N1"));
+            return opened;
+        };
+
+        QPointer<QWidget> first = openNewRow();
+        auto *directory = control<QLineEdit>(&form, "EDirectory");
+        directory->selectAll();
+        QTest::keyClicks(directory, edited);
+        QCOMPARE(directory->text(), edited);
+        QPointer<QWidget> second = openNewRow();
+
+        QVERIFY(first && second && first != second);
+        for (int i = 0; i < 7; ++i) {
+            const QString file = QStringLiteral("/images/event%1.bmp").arg(iconPictures[i]);
+            QCOMPARE(control<ui::PictureBox>(first, iconNames[i])->picture(),
+                     gfx::loadPicture(m_work->path() + file));
+            QCOMPARE(control<ui::PictureBox>(second, iconNames[i])->picture(),
+                     testsupport::patternPicture(30 + iconPictures[i], 33));
+        }
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     }
 };
 
