@@ -1,6 +1,8 @@
 #include "events/eventseditor.h"
 
+#include "events/neweventdialog.h"
 #include "widgets/form.h"
+#include "widgets/guarded.h"
 #include "widgets/popupmenu.h"
 #include "widgets/speedbutton.h"
 
@@ -26,6 +28,13 @@ EventsEditor::EventsEditor(QWidget *parent) : QFrame(parent)
     m_newRowItem = ui::menuItem(m_rowMenu, "N1", QStringLiteral("новая строка"));
     m_eventGroupItem = ui::menuItem(m_rowMenu, "N2", QStringLiteral("Группа событий"));
     m_commentItem = ui::menuItem(m_rowMenu, "N3", QStringLiteral("комментарий"));
+    connectHandlers();
+}
+
+// "Группа событий" and "комментарий" have no actions: choosing them only closes the menu.
+void EventsEditor::connectHandlers()
+{
+    ui::connectGuarded0(m_newRowItem, &QAction::triggered, this, &EventsEditor::openNewEventDialog);
 }
 
 QString EventsEditor::glyphFile(int i)
@@ -58,4 +67,10 @@ void EventsEditor::start()
     rowLabel->move(40, 43);
     rowLabel->adjustSize();
     rowLabel->show();
+}
+
+// Every choice builds a new dialog; closed dialogs stay, hidden, with the window that owns them.
+void EventsEditor::openNewEventDialog()
+{
+    (new NewEventDialog(window()))->exec();
 }

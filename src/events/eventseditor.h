@@ -30,6 +30,9 @@ public:
     void start();
 
 private:
+    void connectHandlers();
+    void openNewEventDialog();
+
     inline static QPointer<EventsEditor> s_newest;
 
     QFrame *m_panel;

@@ -56,7 +56,8 @@ QString stripDialogDir()
 
 QString eventIconPath(int n)
 {
-    return gfx::joinPath(workingDirectory(), QStringLiteral("\\images\\event%1.bmp").arg(n));
+    // Plain joining: the text as typed, with no separator added or removed.
+    return workingDirectory() + QStringLiteral("/images/event%1.bmp").arg(n);
 }
 
 QString objectFilePath(const QString &objectName)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The condition catalogue of the new-event dialog: seven categories, each shown as an icon whose
+// pop-up menu lists the category's conditions. The catalogue can only be browsed; no condition
+// has an action.
+namespace events {
+
+struct Condition {
+    const char *itemName; // the menu item's control name
+    QString caption;
+};
+
+struct ConditionCategory {
+    const char *iconName; // the icon's control name
+    int iconLeft;         // within the group box; every icon stands at top 32
+    int pictureNumber;    // the icon is images/event<pictureNumber>.bmp of the working directory
+    const char *menuName;
+    std::vector<Condition> conditions; // in menu order
+};
+
+// Categories 1 to 7 in order.
+const std::vector<ConditionCategory> &conditionCatalogue();
+
+} // namespace events
