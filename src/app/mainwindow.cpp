@@ -85,6 +85,8 @@ void MainWindow::buildToolbar()
     m_objectsLabel = ui::label(m_toolbar, "Label1", 144, 8, 44, 13, QStringLiteral("объекты"));
     m_objectNameBox = ui::place(new QComboBox(m_toolbar), "ComboBox1", 208, 0, 177, 21);
     m_objectNameBox->setEditable(true);
+    // The box is inert: Enter must not add the typed text to its list.
+    m_objectNameBox->setInsertPolicy(QComboBox::NoInsert);
     m_objectNameBox->setEditText(QStringLiteral("ComboBox1"));
     m_loadObjectButton = ui::speedButton(m_toolbar, "sbLoadObject", 384, 0, 65, 25, QStringLiteral("загрузить"));
     m_createObjectButton =

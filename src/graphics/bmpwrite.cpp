@@ -2,6 +2,7 @@
 
 #include "graphics/bmpformat.h"
 #include "graphics/bmprows.h"
+#include "graphics/wholefile.h"
 
 #include <QtEndian>
 
@@ -71,7 +72,7 @@ bool writeBmp24(const QImage &picture, QIODevice &device)
         std::memset(out + stride - padding, 0, size_t(padding));
         used += stride;
         if (used + stride > qint64(block.size()) || stored == picture.height() - 1) {
-            if (device.write(reinterpret_cast<const char *>(block.data()), used) != used)
+            if (!writeAll(device, reinterpret_cast<const char *>(block.data()), used))
                 return false;
             used = 0;
         }

@@ -6,13 +6,13 @@
 #include "graphics/bmpwrite.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"
+#include "graphics/wholefile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace gfx {
 
@@ -115,16 +115,7 @@ void saveBmp(const QImage &picture, const QString &path)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     if (!bmp::fitsBmpFile(rgb))
         throw Error(QStringLiteral("Cannot write file \"%1\": the picture is too large for a BMP file").arg(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwFileError(QStringLiteral("create"), path, file.errorString());
-    if (!bmp::writeBmp24(rgb, file)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throwFileError(QStringLiteral("write"), path, reason);
-    }
-    if (!file.commit())
-        throwFileError(QStringLiteral("write"), path, file.errorString());
+    writeWholeFile(path, [&rgb](QIODevice &file) { return bmp::writeBmp24(rgb, file); });
 }
 
 } // namespace gfx

@@ -31,7 +31,6 @@ MovementTypeChooser::MovementTypeChooser(QWidget *parent) : QDialog(parent)
 
     m_staticButton = ui::speedButton(this, "sbContrStatic", 72, 248, 97, 41, QStringLiteral("Статический"));
     m_cancelButton = ui::button(this, "BitBtn1", 144, 320, 81, 17, QStringLiteral("Отмена"));
-    m_cancelButton->setAutoDefault(false);
 
     for (ui::SpeedButton *unavailable : {m_pointerButton, m_carButton, m_platformButton, m_bouncingBallButton})
         unavailable->setEnabled(false);

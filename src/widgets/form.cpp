@@ -55,7 +55,13 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, int width, i
 QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
                     const QString &caption)
 {
-    return place(new QPushButton(caption, parent), name, left, top, width, height);
+    auto *button = place(new QPushButton(caption, parent), name, left, top, width, height);
+    // Inside a dialog a push button would otherwise become the default button and run its
+    // handler when Enter is pressed in any edit of the window; layouts give no window a
+    // default button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
 }
 
 SpeedButton *speedButton(QWidget *parent, const char *name, int left, int top, int width, int height,

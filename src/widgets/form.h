@@ -33,6 +33,7 @@ enum class LabelSize { Fixed, FitCaption };
 QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height,
               const QString &caption, LabelSize size = LabelSize::Fixed);
 
+// A push button that never reacts to Enter pressed elsewhere in its window.
 QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
                     const QString &caption);
 SpeedButton *speedButton(QWidget *parent, const char *name, int left, int top, int width, int height,

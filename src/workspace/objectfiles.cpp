@@ -3,10 +3,10 @@
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "graphics/textutil.h"
+#include "graphics/wholefile.h"
 #include "workspace/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ws {
 
@@ -19,17 +19,6 @@ void appendLine(QByteArray &bytes, const QString &line)
     bytes += lineEnd;
 }
 
-// Writes the whole file through a temporary file that replaces the old one only once complete.
-void writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        gfx::throwFileError(QStringLiteral("create"), path, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        gfx::throwFileError(QStringLiteral("write"), path, file.errorString());
-    if (!file.commit())
-        gfx::throwFileError(QStringLiteral("write"), path, file.errorString());
-}
 } // namespace
 
 QByteArray backgroundObjectBytes()
@@ -53,7 +42,7 @@ QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &e
 
 void writeBackgroundObject(const QString &objectName, const QImage &picture)
 {
-    writeWholeFile(objectFilePath(objectName), backgroundObjectBytes());
+    gfx::writeWholeFile(objectFilePath(objectName), backgroundObjectBytes());
     gfx::saveBmp(picture, objectPicturePath(objectName));
 }
 
@@ -65,7 +54,7 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
         throw gfx::Error(QStringLiteral("An active object needs %1 sequence entries, not %2")
                             .arg(sequenceEntryCount)
                             .arg(entries.size()));
-    writeWholeFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
+    gfx::writeWholeFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
     gfx::saveBmp(strip, stripCopyPath(objectName));
     gfx::saveBmp(cutMainFrame(), objectPicturePath(objectName));
 }

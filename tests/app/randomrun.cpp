@@ -1,0 +1,456 @@
+// A seeded random run through the real windows: clicks, drags, keys, typing and menu choices
+// sent to whichever window takes input, every file dialog answered with a random fixture file or
+// a cancel. After every step it checks that no modal window is stuck and that every file in the
+// objects folder is complete. Usage: random_run [--seed N] [--events N]
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "graphics/error.h"
+#include "graphics/pictures.h"
+#include "sample/samplegen.h"
+#include "support/badfiles.h"
+#include "support/pngfiles.h"
+#include "support/testsupport.h"
+#include "widgets/errorbox.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Fixture files that dialogs may be answered with, next to the sample workspace's own.
+void writeFixtures(const QString &dir)
+{
+    using namespace badfiles;
+    QDir(dir).mkpath(QStringLiteral("fixtures/folder.bmp"));
+    const auto put = [&](const char *name, const QByteArray &bytes) {
+        testsupport::writeFile(dir + QStringLiteral("/fixtures/") + QString::fromLatin1(name), bytes);
+    };
+    const QImage pattern = testsupport::patternPicture(40, 12);
+    put("empty.bmp", QByteArray());
+    put("truncated.bmp", bmpBytes(pattern).left(300));
+    put("huge.bmp", hugeDeclaredBmp());
+    put("png-named.bmp", pngBytes(pattern));
+    put("one.bmp", bmpBytes(testsupport::patternPicture(1, 1)));
+    put("strip.bmp", bmpBytes(testsupport::patternPicture(160, 20)));
+    put("tiles.png", pngBytes(testsupport::patternPicture(96, 64)));
+    put("one.png", pngBytes(testsupport::patternPicture(1, 1)));
+    put("wide.png", pngBytes(testsupport::patternPicture(16384, 1)));
+    put("truncated.png", pngBytes(pattern).left(60));
+    put("huge.png", pngfiles::pngWithHeader(100000, 100000));
+    put("text.png", "not a picture\r\n");
+    put("fon.bvt", "fon\r\n");
+    put("fon.bmp", bmpBytes(pattern));
+    put("active.bvt", "active\r\n");
+    put("active.bmp", bmpBytes(testsupport::patternPicture(10, 20)));
+    put("nopicture.bvt", "fon\r\n");
+    put("empty.bvt", QByteArray());
+    put("blanks.bvt", "fon  \r\n");
+    put("cr.bvt", "fon\rmore\r");
+    put("binary.bvt", binary(4096));
+    put("utf16.bvt", utf16WithBom(QStringLiteral("fon\r\n")));
+    put("long.bvt", QByteArray(1 << 20, 'f'));
+}
+
+// Whether an object file holds one of the two complete layouts.
+bool completeObjectFile(const QByteArray &bytes)
+{
+    if (bytes == "fon\r\n")
+        return true;
+    if (!bytes.endsWith("\r\n"))
+        return false;
+    const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+    if (lines.size() != 99 || lines.first() != "active\r")
+        return false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = i + 1 == lines.size() ? lines[i] : lines[i].chopped(1);
+        bool number = false;
+        line.toLongLong(&number);
+        if (!number || (i + 1 < lines.size() && !lines[i].endsWith('\r')))
+            return false;
+    }
+    return true;
+}
+
+class RandomRun : public QObject {
+public:
+    RandomRun(quint32 seed, int events, const QString &workspace)
+        : m_random(seed), m_seed(seed), m_events(events), m_workspace(workspace)
+    {
+        QDirIterator files(workspace, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            m_answers << files.next();
+        m_answers << workspace + QStringLiteral("/fixtures/folder.bmp") << workspace + QStringLiteral("/missing.bmp");
+        m_answers.sort();
+    }
+
+    int run(MainWindow *main)
+    {
+        m_main = main;
+        ui::setErrorSink([this](const QString &message) {
+            ++m_errorCount;
+            if (message.trimmed().isEmpty())
+                fail(QStringLiteral("an empty error message"));
+        });
+        QTimer::singleShot(0, this, [this] { step(); });
+        m_loop.exec();
+        ui::setErrorSink(nullptr);
+        std::printf("random run: seed %u, %d events, %d error messages, no failure\n", m_seed, m_done, m_errorCount);
+        for (auto it = m_visits.cbegin(); it != m_visits.cend(); ++it)
+            std::printf("  %d events in %s\n", it.value(), qPrintable(it.key()));
+        return 0;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &problem)
+    {
+        std::fprintf(stderr, "random run FAILED at event %d of seed %u: %s\n", m_done, m_seed, qPrintable(problem));
+        std::fflush(stderr);
+        _exit(1);
+    }
+
+    int pick(int bound) { return int(m_random.bounded(quint32(bound))); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    // Runs one step; the next one is scheduled first, so it also runs inside a modal window
+    // that this step opens.
+    void step()
+    {
+        check();
+        if (m_done >= m_events) {
+            finish();
+            return;
+        }
+        ++m_done;
+        QTimer::singleShot(0, this, [this] { step(); });
+        act();
+    }
+
+    // After the last event every open window is closed, innermost first; then the run ends.
+    void finish()
+    {
+        QWidget *open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open) {
+            m_loop.quit();
+            return;
+        }
+        closeWindow(open);
+        QTimer::singleShot(0, this, [this] { step(); });
+    }
+
+    void check()
+    {
+        if (!m_main || !m_main->isVisible())
+            fail(QStringLiteral("the main window is gone"));
+        if (m_closing) {
+            if (m_closing->isVisible() && ++m_closeAttempts > 3)
+                fail(QStringLiteral("the window \"%1\" does not close").arg(m_closing->objectName()));
+            if (!m_closing->isVisible())
+                m_closing = nullptr;
+        }
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
+            fail(QStringLiteral("the modal window \"%1\" is hidden").arg(modal->objectName()));
+        checkObjectFiles();
+    }
+
+    // Every file in the objects folder is a complete object file or a complete BMP picture;
+    // nothing else (a temporary file) is left there. Unchanged files are not read again.
+    void checkObjectFiles()
+    {
+        QDirIterator files(m_workspace + QStringLiteral("/objects"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file(files.next());
+            const QString stamp = QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+            if (m_checked.value(file.filePath()) == stamp)
+                continue;
+            const QString suffix = file.suffix();
+            if (suffix == QLatin1String("bvt")) {
+                if (!completeObjectFile(testsupport::readFile(file.filePath())))
+                    fail(QStringLiteral("incomplete object file %1").arg(file.filePath()));
+            } else if (suffix == QLatin1String("bmp")) {
+                try {
+                    gfx::loadBmp(file.filePath());
+                } catch (const gfx::Error &failure) {
+                    fail(QStringLiteral("damaged picture: %1").arg(failure.message()));
+                }
+            } else {
+                fail(QStringLiteral("unexpected file %1").arg(file.filePath()));
+            }
+            m_checked.insert(file.filePath(), stamp);
+        }
+    }
+
+    void closeWindow(QWidget *window)
+    {
+        if (m_closing != window)
+            m_closeAttempts = 0;
+        m_closing = window;
+        window->close();
+    }
+
+    void act()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            actOnPopup(popup);
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            answerFileDialog(files);
+            return;
+        }
+        QWidget *target = modal ? modal : m_main.data();
+        ++m_visits[target->objectName()];
+        if (modal && chance(4)) {
+            closeWindow(modal);
+            return;
+        }
+        const int kind = pick(100);
+        if (kind < 40)
+            click(target, chance(85) ? Qt::LeftButton : Qt::RightButton);
+        else if (kind < 50)
+            drag(target);
+        else if (kind < 55)
+            doubleClick(target);
+        else if (kind < 75)
+            key(target);
+        else if (kind < 92)
+            type(target);
+        else if (kind < 94)
+            restoreWorkingDirectory();
+        else
+            moveOver(target);
+    }
+
+    void actOnPopup(QWidget *popup)
+    {
+        const int choice = pick(3);
+        if (choice == 0) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else if (choice == 1) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        } else {
+            auto *menu = qobject_cast<QMenu *>(popup);
+            const QList<QAction *> items = menu ? menu->actions() : QList<QAction *>();
+            if (!items.isEmpty())
+                items[pick(int(items.size()))]->trigger();
+            closeWindow(popup);
+        }
+    }
+
+    void answerFileDialog(QFileDialog *dialog)
+    {
+        if (chance(25)) {
+            dialog->reject();
+            return;
+        }
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            dialog->reject();
+            return;
+        }
+        edit->setFocus();
+        edit->setText(m_answers[pick(int(m_answers.size()))]);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // A visible, enabled control of the window, or the window itself; mostly one with a control
+    // name (the toolkit's own inner widgets have none), and in the main window often one of the
+    // level editor's, where the way to the movement dialogs begins.
+    QWidget *someControl(QWidget *window)
+    {
+        QList<QWidget *> named{window}, all{window}, level;
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (!child->isVisible() || !child->isEnabled() || child->window() != window || child->width() <= 0
+                || child->height() <= 0)
+                continue;
+            all << child;
+            if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            named << child;
+            for (QWidget *parent = child->parentWidget(); parent; parent = parent->parentWidget())
+                if (parent->objectName() == QLatin1String("FrLevelEditor1"))
+                    level << child;
+        }
+        const QList<QWidget *> &from = !level.isEmpty() && chance(40) ? level : chance(80) ? named : all;
+        return from[pick(int(from.size()))];
+    }
+
+    QPoint somePoint(QWidget *widget)
+    {
+        // Mostly inside, now and then just outside the control's edges.
+        return QPoint(pick(widget->width() + 8) - 4, pick(widget->height() + 8) - 4);
+    }
+
+    void click(QWidget *window, Qt::MouseButton button)
+    {
+        QWidget *widget = someControl(window);
+        QPointer<QWidget> alive = widget;
+        const QPoint at = somePoint(widget);
+        QTest::mousePress(widget, button, {}, at);
+        if (alive)
+            QTest::mouseRelease(alive, button, {}, at);
+        // The platform follows a right click with a context menu request.
+        if (alive && button == Qt::RightButton) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, alive->mapToGlobal(at));
+            QApplication::sendEvent(alive, &request);
+        }
+    }
+
+    void doubleClick(QWidget *window)
+    {
+        QWidget *widget = someControl(window);
+        QPointer<QWidget> alive = widget;
+        const QPoint at = somePoint(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        if (alive)
+            QTest::mouseDClick(alive, Qt::LeftButton, {}, at);
+    }
+
+    void moveOver(QWidget *window)
+    {
+        QWidget *widget = someControl(window);
+        QMouseEvent move(QEvent::MouseMove, somePoint(widget), widget->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    void drag(QWidget *window)
+    {
+        QWidget *widget = someControl(window);
+        QPointer<QWidget> alive = widget;
+        const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
+        QPoint at = somePoint(widget);
+        QTest::mousePress(widget, button, {}, at);
+        for (int n = pick(4); n >= 0 && alive; --n) {
+            at = somePoint(widget);
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(QPointF(at)), Qt::NoButton, button,
+                             Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        }
+        if (alive)
+            QTest::mouseRelease(alive, button, {}, at);
+    }
+
+    void key(QWidget *window)
+    {
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab,
+                                       Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                                       Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
+                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_5};
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window || chance(30)) {
+            focus = someControl(window);
+            focus->setFocus();
+        }
+        QTest::keyClick(focus, keys[pick(int(std::size(keys)))]);
+    }
+
+    // Typing into an edit or a spin edit of the window: digits, letters, blanks, a minus.
+    void type(QWidget *window)
+    {
+        QList<QWidget *> edits;
+        for (QWidget *child : window->findChildren<QWidget *>())
+            if ((qobject_cast<QLineEdit *>(child) || qobject_cast<QAbstractSpinBox *>(child)) && child->isVisible()
+                && child->isEnabled() && child->window() == window)
+                edits << child;
+        if (edits.isEmpty())
+            return;
+        QWidget *edit = edits[pick(int(edits.size()))];
+        edit->setFocus();
+        static const QString letters = QStringLiteral("0123456789-   abcxyzАяё");
+        QString text;
+        for (int n = pick(6); n >= 0; --n)
+            text += letters[pick(int(letters.size()))];
+        if (chance(30))
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        typeText(edit, text);
+    }
+
+    // Key presses that carry the text; letters outside ASCII have no key code of their own.
+    static void typeText(QWidget *widget, const QString &text)
+    {
+        for (QChar c : text) {
+            QPointer<QWidget> alive = widget;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            if (!alive)
+                return;
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
+    // The designer types the workspace folder into the directory field again.
+    void restoreWorkingDirectory()
+    {
+        if (QApplication::activeModalWidget())
+            return;
+        auto *field = testsupport::control<QLineEdit>(m_main.data(), "EDirectory");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        typeText(field, m_workspace);
+    }
+
+    QRandomGenerator m_random;
+    quint32 m_seed;
+    int m_events;
+    int m_done = 0;
+    int m_errorCount = 0;
+    QString m_workspace;
+    QStringList m_answers;
+    QPointer<MainWindow> m_main;
+    QPointer<QWidget> m_closing;
+    int m_closeAttempts = 0;
+    QHash<QString, QString> m_checked;
+    QMap<QString, int> m_visits;
+    QEventLoop m_loop;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    quint32 seed = 1;
+    int events = 1000;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--seed"))
+            seed = args[i + 1].toUInt();
+        else if (args[i] == QLatin1String("--events"))
+            events = args[i + 1].toInt();
+    }
+    std::printf("random run: seed %u, %d events\n", seed, events);
+    std::fflush(stdout);
+
+    QTemporaryDir workspace;
+    sample::createSampleWorkspace(workspace.path());
+    writeFixtures(workspace.path());
+    // The events and script editors read their pictures relative to the current directory.
+    QDir::setCurrent(workspace.path());
+
+    MainWindow *main = createStartupWindows();
+    main->setWorkingDirectory(workspace.path());
+    main->show();
+    const int code = RandomRun(seed, events, workspace.path()).run(main);
+    delete main;
+    return code;
+}
