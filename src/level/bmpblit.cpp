@@ -6,16 +6,19 @@
 #include "graphics/pictures.h"
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace level {
 
 namespace {
 
-// Files up to this size are read whole when they are opened: one read serves every drawing.
-constexpr qint64 wholeFileLimit = 64 * 1024;
-// Of a larger file only the start is read when it is opened: more than all the headers and
-// colour masks a BMP file can have.
+// When a file is opened only its start is read: more than all the headers and colour masks a
+// BMP file can have. The rows a drawing needs are read when it is drawn, into one buffer that
+// every picture shares, so a redraw's working memory stays small and in the cache.
 constexpr qint64 headSize = 1024;
 
 // A read buffer kept between calls, so a redraw of many pictures allocates once.
@@ -27,13 +30,30 @@ uchar *readBuffer(qint64 size)
     return buffer.data();
 }
 
+// Reads `size` bytes at `offset` of `file`: in one call where the system offers it.
+bool readAt(QFile &file, qint64 offset, uchar *to, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(file.handle(), to + done, size_t(size - done), off_t(offset + done));
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+#else
+    return file.seek(offset) && file.read(reinterpret_cast<char *>(to), size) == size;
+#endif
+}
+
 // The pixel layout of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in a
 // file of `fileSize` bytes, from the start of the file. Anything else, and any file the general
 // reader refuses, yields nothing and is left to that reader, so the fast path never has to guess
 // how a questionable file should look.
-std::optional<gfx::bmp::PixelLayout> fastLayout(const std::vector<uchar> &head, qint64 fileSize)
+std::optional<gfx::bmp::PixelLayout> fastLayout(const uchar *head, qint64 headSize, qint64 fileSize)
 {
-    const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head.data()), qsizetype(head.size()));
+    const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), qsizetype(headSize));
     if (!gfx::bmpHeaderProblem(headBytes, fileSize).isEmpty())
         return std::nullopt;
     const gfx::bmp::Reader in(headBytes, fileSize);
@@ -56,10 +76,10 @@ OpenedPicture::OpenedPicture(const QString &path)
 {
     if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const qint64 fileSize = m_file.size();
-        m_head.resize(size_t(fileSize <= wholeFileLimit ? fileSize : headSize));
-        const qint64 wanted = qint64(m_head.size());
-        if (m_file.read(reinterpret_cast<char *>(m_head.data()), wanted) == wanted)
-            m_layout = fastLayout(m_head, fileSize);
+        m_headSize = std::min(fileSize, headSize);
+        m_head.reset(new uchar[size_t(m_headSize)]);
+        if (m_file.read(reinterpret_cast<char *>(m_head.get()), m_headSize) == m_headSize)
+            m_layout = fastLayout(m_head.get(), m_headSize, fileSize);
     }
     if (m_layout)
         m_size = QSize(m_layout->width, m_layout->height);
@@ -96,6 +116,8 @@ bool OpenedPicture::drawFast(QImage &surface, QPoint at, CoveredSpans &covered)
         return true;
     const int left = visible.left(), right = visible.right() + 1;
     const int bytesPerPixel = layout.bytesPerPixel;
+    uchar *const bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
     for (int y = visible.top(); y <= visible.bottom();) {
         if (!covered.hasGap(y, left, right)) {
             ++y;
@@ -111,17 +133,17 @@ bool OpenedPicture::drawFast(QImage &surface, QPoint at, CoveredSpans &covered)
         const qint64 runStart = std::min(layout.rowOffset(firstRow), layout.rowOffset(lastRow));
         const qint64 runSize = (lastRow - firstRow + 1) * layout.stride;
         const uchar *run = nullptr;
-        if (runStart + runSize <= qint64(m_head.size())) {
-            run = m_head.data() + runStart;
+        if (runStart + runSize <= m_headSize) {
+            run = m_head.get() + runStart;
         } else {
             uchar *buffer = readBuffer(runSize);
-            if (!m_file.seek(runStart) || m_file.read(reinterpret_cast<char *>(buffer), runSize) != runSize)
+            if (!readAt(m_file, runStart, buffer, runSize))
                 return false;
             run = buffer;
         }
         for (int row = first; row < end; ++row) {
             const uchar *src = run + (layout.rowOffset(row - at.y()) - runStart);
-            auto *dst = reinterpret_cast<QRgb *>(surface.scanLine(row));
+            auto *dst = reinterpret_cast<QRgb *>(bits + row * stride);
             covered.paintGaps(row, left, right, [&](int from, int to) {
                 const uchar *pixels = src + qint64(from - at.x()) * bytesPerPixel;
                 if (bytesPerPixel == 3)

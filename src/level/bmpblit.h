@@ -8,8 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace level {
 
@@ -46,7 +46,8 @@ private:
     QFile m_file;
     QSize m_size;
     std::optional<gfx::bmp::PixelLayout> m_layout; // set while the fast path reads the file
-    std::vector<uchar> m_head;                     // the first bytes of the file, all of a small one
+    std::unique_ptr<uchar[]> m_head;               // the first bytes of the file, all of a small one
+    qint64 m_headSize = 0;
     QImage m_decoded;                              // the picture, when the general reader decoded it
 };
 

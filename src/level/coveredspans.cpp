@@ -14,6 +14,8 @@ void CoveredSpans::reset(int rows)
 
 bool CoveredSpans::hasGap(int row, int left, int right) const
 {
+    if (left >= right)
+        return false;
     const std::vector<Span> &spans = m_rows[size_t(row)];
     // The first span that ends after `left`; spans never touch, so only it can hold all of
     // [left, right).
