@@ -1,6 +1,6 @@
 // Background editor timings, each beside a floor measured in the same run: tileset loading
-// (PNG decode, working BMP written and read back) against a bare decode plus a raw write and
-// read of as many bytes, and the render of a full field against a plain fill and copy of the
+// (PNG decode, working BMP written and read back) against a bare decode to RGBA plus a raw write
+// and read of as many bytes, and the render of a full field against a plain fill and copy of the
 // same pixels.
 #include "background/fragments.h"
 #include "background/render.h"
@@ -12,12 +12,12 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "floorreport.h"
+
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -66,7 +66,8 @@ void BM_TilesetLoad(benchmark::State &state)
     file.bmpBytes = QFile(file.bmp).size();
 }
 
-// The same decode with nothing around it, then the BMP's byte count written and read raw.
+// The decode to 8-bit RGBA with nothing around it (no compositing, no conversion), then the
+// BMP's byte count written and read raw.
 void BM_TilesetLoadFloor(benchmark::State &state)
 {
     TilesetFile &file = tilesetFile();
@@ -79,10 +80,9 @@ void BM_TilesetLoadFloor(benchmark::State &state)
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
         png_image_begin_read_from_file(&image, path.constData());
-        image.format = PNG_FORMAT_RGB;
+        image.format = PNG_FORMAT_RGBA;
         pixels.resize(PNG_IMAGE_SIZE(image));
-        const png_color white{255, 255, 255};
-        png_image_finish_read(&image, &white, pixels.data(), 0, nullptr);
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
         {
             QFile out(file.raw);
             out.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -146,44 +146,22 @@ void BM_RenderFieldFloor(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_TilesetLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TilesetLoadFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderField)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFieldFloor)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table, then each measurement's ratio to its floor.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char *name : {"BM_TilesetLoad", "BM_RenderField"}) {
-            const std::string floor = std::string(name) + "Floor";
-            if (m_times.count(name) && m_times.count(floor) && m_times[floor] > 0)
-                std::printf("%-20s %8.2f ms   floor %8.2f ms   ratio %.2f\n", name, m_times[name],
-                            m_times[floor], m_times[name] / m_times[floor]);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    benchfloor::repeated(benchmark::RegisterBenchmark("BM_TilesetLoad", BM_TilesetLoad))->Unit(benchmark::kMillisecond);
+    benchfloor::repeated(benchmark::RegisterBenchmark("BM_TilesetLoadFloor", BM_TilesetLoadFloor))
+        ->Unit(benchmark::kMillisecond);
+    benchfloor::repeated(benchmark::RegisterBenchmark("BM_RenderField", BM_RenderField))->Unit(benchmark::kMillisecond);
+    benchfloor::repeated(benchmark::RegisterBenchmark("BM_RenderFieldFloor", BM_RenderFieldFloor))
+        ->Unit(benchmark::kMillisecond);
+
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchfloor::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.printRatio("tileset load 2048 x 2048 RGBA", "BM_TilesetLoad", "BM_TilesetLoadFloor", "ms");
+    reporter.printRatio("field render 1499 x 1499", "BM_RenderField", "BM_RenderFieldFloor", "ms");
     return 0;
 }

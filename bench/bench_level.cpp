@@ -1,9 +1,12 @@
 // The level canvas's full redraw, which runs at every pointer movement over the canvas, beside
 // its floor measured in the same run: reading the same files' bytes and copying their visible
-// pixels onto a black canvas of the same size.
+// pixels onto a black canvas of the same size. Three scenes: many small objects, a few large
+// backgrounds, and many large backgrounds each covering most of the one below.
 #include "level/levelrender.h"
 #include "level/levelstate.h"
 #include "graphics/pictures.h"
+
+#include "floorreport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,14 @@ Scene &backgrounds()
     return *scene;
 }
 
+// 100 backgrounds of 1088 x 288 stacked 6 pixels apart, as far as the editor lets a level
+// grow: each covers most of the one below it.
+Scene &stackedBackgrounds()
+{
+    static Scene *scene = makeScene(100, QSize(1088, 288), [](int i) { return QPoint(-40 * (i % 5), 6 * i - 96); });
+    return *scene;
+}
+
 void floorRedraw(QImage &surface, const Scene &scene, std::vector<char> &bytes)
 {
     surface.fill(Qt::black);
@@ -115,45 +126,38 @@ void benchFloor(benchmark::State &state, Scene &(*sceneOf)())
     }
 }
 
-// Prints as the console does and remembers each benchmark's time per redraw: the mean of its
-// repetitions when it is repeated, else its one run.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> timePerIteration;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                timePerIteration[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("redraw/100 objects 64x64", benchRedraw, &objects)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("floor/100 objects 64x64", benchFloor, &objects)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("redraw/20 backgrounds 1088x288", benchRedraw, &backgrounds)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("floor/20 backgrounds 1088x288", benchFloor, &backgrounds)->Unit(benchmark::kMicrosecond);
+    struct Measured {
+        const char *name;
+        Scene &(*scene)();
+    };
+    const Measured scenes[] = {{"100 objects 64x64", &objects},
+                               {"20 backgrounds 1088x288", &backgrounds},
+                               {"100 backgrounds 1088x288 6 px apart", &stackedBackgrounds}};
+    for (const Measured &m : scenes) {
+        benchfloor::repeated(benchmark::RegisterBenchmark((std::string("redraw/") + m.name).c_str(), benchRedraw, m.scene))
+            ->Unit(benchmark::kMicrosecond);
+        benchfloor::repeated(benchmark::RegisterBenchmark((std::string("floor/") + m.name).c_str(), benchFloor, m.scene))
+            ->Unit(benchmark::kMicrosecond);
+    }
 
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    benchfloor::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (const char *scene : {"100 objects 64x64", "20 backgrounds 1088x288"}) {
-        const auto redraw = reporter.timePerIteration.find(std::string("redraw/") + scene);
-        const auto floor = reporter.timePerIteration.find(std::string("floor/") + scene);
-        if (redraw != reporter.timePerIteration.end() && floor != reporter.timePerIteration.end())
-            std::printf("level redraw, %s: %.1f us, floor %.1f us, ratio %.2f\n", scene, redraw->second,
-                        floor->second, redraw->second / floor->second);
-    }
+    for (const Measured &m : scenes)
+        reporter.printRatio(std::string("level redraw, ") + m.name, std::string("redraw/") + m.name,
+                            std::string("floor/") + m.name, "us");
+    // A redraw's cost should not grow with the area the objects cover: the stacked backgrounds
+    // against the small objects, both redraws of 100 files.
+    const double objects = reporter.minimum("redraw/100 objects 64x64");
+    const double stacked = reporter.minimum("redraw/100 backgrounds 1088x288 6 px apart");
+    if (objects > 0 && stacked > 0)
+        std::printf("%-44s min %9.2f us  against 100 objects %9.2f us  ratio %.2f\n", "level redraw, covered area",
+                    stacked, objects, stacked / objects);
     return 0;
 }

@@ -9,7 +9,7 @@ namespace bg {
 QImage loadTileset(State &s, const QString &bitmapPath)
 {
     s.tileset = gfx::decodePng(s.tilesetFileName);
-    gfx::saveBmp(s.tileset, bitmapPath);
+    gfx::saveScratchBmp(s.tileset, bitmapPath);
     return gfx::loadPicture(bitmapPath);
 }
 

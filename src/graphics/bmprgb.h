@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 #include <optional>
@@ -14,5 +15,12 @@ namespace gfx {
 // general reader's size limits, which are left to that reader. `file` must have passed
 // bmpProblem.
 std::optional<QImage> decodeRgbBmp(const QByteArray &file);
+
+// The same decode for a file read from `device` (a file of `fileSize` bytes, open for reading),
+// whose start `head` (all its headers) has passed bmpHeaderProblem: the pixel rows are read a
+// block at a time straight into the picture, with no copy of the whole file in memory. Returns
+// nothing for the files decodeRgbBmp leaves alone, and for a file that ends before its rows do
+// (it changed since its size was taken), so that the caller reads it the general way.
+std::optional<QImage> readRgbBmp(QIODevice &device, const QByteArray &head, qint64 fileSize);
 
 } // namespace gfx

@@ -13,6 +13,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace gfx {
 
@@ -57,6 +63,33 @@ QImage readWithQt(const QByteArray &bytes, const QString &path, const char *form
     return toSurfaceFormat(image);
 }
 
+// The first read of a BMP file: all its headers, and the whole of a small file.
+constexpr qint64 bmpHeadSize = 64 * 1024;
+
+// Reads a BMP file. A plain true-colour picture larger than the first read goes from the file
+// straight into the picture, which is returned; any other file is read whole into `bytes` and
+// nothing is returned. A file whose headers are refused is read whole too, so that it is
+// refused exactly as before.
+std::optional<QImage> readBmpFile(const QString &path, QByteArray &bytes)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throwFileError(QStringLiteral("open"), path, file.errorString());
+        const qint64 size = file.size();
+        bytes = file.read(std::min(size, bmpHeadSize));
+        if (file.error() != QFileDevice::NoError)
+            throwFileError(QStringLiteral("read"), path, file.errorString());
+        if (bytes.size() == size)
+            return std::nullopt;
+        if (bmpHeaderProblem(bytes, size).isEmpty())
+            if (std::optional<QImage> picture = readRgbBmp(file, bytes, size))
+                return picture;
+    }
+    bytes = readWholeFile(path);
+    return std::nullopt;
+}
+
 // Decodes the bytes of a BMP file that has passed bmpProblem.
 QImage decodeCheckedBmp(const QByteArray &bytes, const QString &path)
 {
@@ -84,19 +117,23 @@ QImage loadPicture(const QString &path)
         throw Error(QStringLiteral("Cannot load picture \"%1\": unknown picture file extension \".%2\"")
                         .arg(path, extension));
 
-    const QByteArray bytes = readWholeFile(path);
     if (extension == QLatin1String("bmp")) {
+        QByteArray bytes;
+        if (std::optional<QImage> picture = readBmpFile(path, bytes))
+            return *std::move(picture);
         const QString problem = bmpProblem(bytes);
         if (!problem.isEmpty())
             throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
         return decodeCheckedBmp(bytes, path);
     }
-    return readWithQt(bytes, path, extension.toLatin1().constData());
+    return readWithQt(readWholeFile(path), path, extension.toLatin1().constData());
 }
 
 QImage loadBmp(const QString &path)
 {
-    const QByteArray bytes = readWholeFile(path);
+    QByteArray bytes;
+    if (std::optional<QImage> picture = readBmpFile(path, bytes))
+        return *std::move(picture);
     const QString problem = bmpProblem(bytes);
     if (!problem.isEmpty())
         throw Error(QStringLiteral("Bitmap image is not valid: \"%1\" (%2)").arg(path, problem));
@@ -107,15 +144,62 @@ QImage loadBmp(const QString &path)
     }
 }
 
-void saveBmp(const QImage &picture, const QString &path)
+namespace {
+
+// The picture in the format the writer takes; throws when it cannot be written as a BMP.
+QImage writablePicture(const QImage &picture, const QString &path)
 {
     if (picture.isNull())
         throw Error(QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
     // Pictures of other formats are converted; RGB32 ones are used as they are.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     if (!bmp::fitsBmpFile(rgb))
         throw Error(QStringLiteral("Cannot write file \"%1\": the picture is too large for a BMP file").arg(path));
+    return rgb;
+}
+
+// Creates a file of a name no other file has, beside `path`, for unbuffered writing.
+void createBeside(QFile &file, const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        throwFileError(QStringLiteral("create"), path, QStringLiteral("Is a directory"));
+    for (int attempt = 0;; ++attempt) {
+        file.setFileName(QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                      QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return;
+        if (attempt == 16 || !file.exists())
+            throwFileError(QStringLiteral("create"), path, file.errorString());
+    }
+}
+
+} // namespace
+
+void saveBmp(const QImage &picture, const QString &path)
+{
+    const QImage rgb = writablePicture(picture, path);
     writeWholeFile(path, [&rgb](QIODevice &file) { return bmp::writeBmp24(rgb, file); });
+}
+
+void saveScratchBmp(const QImage &picture, const QString &path)
+{
+    const QImage rgb = writablePicture(picture, path);
+    QFile file;
+    createBeside(file, path);
+    const auto fail = [&file, &path](const QString &reason) {
+        file.close();
+        file.remove();
+        throwFileError(QStringLiteral("write"), path, reason);
+    };
+    if (!bmp::writeBmp24(rgb, file) || !file.flush())
+        fail(file.errorString());
+    file.close();
+    // Replaces an earlier file of the name in one step.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            error);
+    if (error)
+        fail(QString::fromLocal8Bit(error.message()));
 }
 
 } // namespace gfx

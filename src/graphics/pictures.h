@@ -18,4 +18,10 @@ QImage loadBmp(const QString &path);
 // any earlier file of that name intact. Throws gfx::Error naming the file and the reason.
 void saveBmp(const QImage &picture, const QString &path);
 
+// Writes as saveBmp does, through a temporary file renamed into place, but does not wait for
+// the data to reach the disk before the rename. For intermediate pictures that are read back at
+// once and written anew at every use: a reader still never sees a half-written file, and a
+// system crash can lose at most a picture that the next use rewrites.
+void saveScratchBmp(const QImage &picture, const QString &path);
+
 } // namespace gfx

@@ -3,9 +3,11 @@
 #include "graphics/error.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <png.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -46,7 +48,85 @@ const std::vector<uchar> &srgbFromLinear()
     return table;
 }
 
-// 8-bit samples: the decoder composites over white itself.
+// Whether the chunks before the image data name a colour encoding of their own (gamma,
+// chromaticities, an sRGB intent or an ICC profile). A file the scan cannot follow counts as one
+// that does, so it takes the decoder's general path, which reports what is wrong with it. Leaves
+// the file at its start.
+bool declaresColourEncoding(FILE *file)
+{
+    const auto declares = [file] {
+        uchar signature[8];
+        if (std::fread(signature, 1, sizeof signature, file) != sizeof signature)
+            return true;
+        for (;;) {
+            uchar head[8];
+            if (std::fread(head, 1, sizeof head, file) != sizeof head)
+                return true;
+            const quint32 length = qFromBigEndian<quint32>(head);
+            const QByteArray type(reinterpret_cast<const char *>(head + 4), 4);
+            if (type == "IDAT")
+                return false;
+            if (type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP")
+                return true;
+            // The length, as the format allows, is below 2^31; the four bytes after the data are
+            // the chunk's checksum.
+            if (length > 0x7fffffffu || std::fseek(file, long(length) + 4, SEEK_CUR) != 0)
+                return true;
+        }
+    }();
+    std::rewind(file);
+    return declares;
+}
+
+// The decoder's compositing of an 8-bit sRGB sample over white, for every alpha and sample:
+// the sample goes to linear light through an 8-bit table of the 2.2 power, is blended with
+// white in 8-bit arithmetic rounded as the decoder rounds, and comes back through an 8-bit
+// table of the inverse power. Fully opaque samples stay as they are, fully transparent ones
+// become white. Indexed by alpha * 256 + sample.
+const std::array<uchar, 65536> &overWhite()
+{
+    static const std::array<uchar, 65536> table = [] {
+        std::array<uchar, 256> toLinear{}, fromLinear{};
+        for (int i = 0; i < 256; ++i) {
+            toLinear[size_t(i)] = uchar(std::floor(255 * std::pow(i / 255.0, 2.2) + 0.5));
+            fromLinear[size_t(i)] = uchar(std::floor(255 * std::pow(i / 255.0, 1 / 2.2) + 0.5));
+        }
+        std::array<uchar, 65536> t{};
+        for (unsigned alpha = 0; alpha < 256; ++alpha)
+            for (unsigned sample = 0; sample < 256; ++sample) {
+                uchar &to = t[alpha * 256 + sample];
+                if (alpha == 255)
+                    to = uchar(sample);
+                else if (alpha == 0)
+                    to = 255;
+                else {
+                    const unsigned blend = toLinear[sample] * alpha + 255 * (255 - alpha) + 128;
+                    to = fromLinear[(blend + (blend >> 8)) >> 8];
+                }
+            }
+        return t;
+    }();
+    return table;
+}
+
+// Turns a picture decoded as red, green, blue and straight alpha bytes into opaque 32-bit
+// pixels over white, in place.
+void compositeOverWhite(QImage &picture)
+{
+    const uchar *table = overWhite().data();
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        uchar *bytes = picture.scanLine(y);
+        auto *row = reinterpret_cast<QRgb *>(bytes);
+        for (int x = 0; x < width; ++x, bytes += 4) {
+            const uchar *over = table + bytes[3] * 256;
+            row[x] = qRgb(over[bytes[0]], over[bytes[1]], over[bytes[2]]);
+        }
+    }
+}
+
+// 8-bit samples of a file that names its own colour encoding: the decoder composites over
+// white itself, with the gamma the file gives.
 void finishEightBit(png_image &image, QImage &out, const QString &path)
 {
     QImage rgb(int(image.width), int(image.height), QImage::Format_RGB888);
@@ -57,6 +137,28 @@ void finishEightBit(png_image &image, QImage &out, const QString &path)
     if (!png_image_finish_read(&image, &white, rgb.bits(), png_int_32(rgb.bytesPerLine()), nullptr))
         refuse(path, QString::fromLocal8Bit(image.message));
     out = rgb.convertToFormat(QImage::Format_RGB32);
+}
+
+// 8-bit samples of a file in the default encoding (sRGB, gamma 2.2): decoded with straight alpha
+// straight into the picture's 32-bit words, then composited over white in one pass, giving
+// exactly the pixels of the decoder's own compositing (see overWhite) without its per-pixel
+// work.
+void finishEightBitDirect(png_image &image, QImage &out, const QString &path)
+{
+    out = QImage(int(image.width), int(image.height), QImage::Format_RGB32);
+    if (out.isNull())
+        refuse(path, QStringLiteral("out of memory"));
+    // A picture without alpha comes out in the byte order of 0xffRRGGBB words in memory; one with
+    // alpha is composited afterwards, and the decoder gives its plain order fastest.
+    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    if (hasAlpha)
+        image.format = PNG_FORMAT_RGBA;
+    else
+        image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    if (!png_image_finish_read(&image, nullptr, out.bits(), png_int_32(out.bytesPerLine()), nullptr))
+        refuse(path, QString::fromLocal8Bit(image.message));
+    if (hasAlpha)
+        compositeOverWhite(out);
 }
 
 // 16-bit samples are read as linear light with premultiplied alpha and composited over white
@@ -92,6 +194,8 @@ QImage decodePng(const QString &path)
     if (!file)
         gfx::throwFileError(QStringLiteral("open"), path, QString::fromLocal8Bit(std::strerror(errno)));
 
+    const bool defaultEncoding = !declaresColourEncoding(file.get());
+
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -115,6 +219,8 @@ QImage decodePng(const QString &path)
     QImage out;
     if (sixteenBit)
         finishSixteenBit(image, out, path);
+    else if (defaultEncoding)
+        finishEightBitDirect(image, out, path);
     else
         finishEightBit(image, out, path);
     return out;

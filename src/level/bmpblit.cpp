@@ -1,34 +1,50 @@
 #include "level/bmpblit.h"
 
+#include "level/coveredspans.h"
 #include "graphics/bmpcheck.h"
-#include "graphics/bmpformat.h"
 #include "graphics/bmprows.h"
-#include "graphics/canvas.h"
 #include "graphics/pictures.h"
 
-#include <QFile>
+#include <algorithm>
+#include <vector>
 
-#include <memory>
-#include <optional>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace level {
 
 namespace {
 
-// The first read of every file: the headers, and all the pixel rows of a small picture, in one
-// go. Larger pictures read the rows they need in a second read.
-constexpr qint64 firstReadSize = 64 * 1024;
+// When a file is opened only its start is read: more than all the headers and colour masks a
+// BMP file can have. The rows a drawing needs are read when it is drawn, into one buffer that
+// every picture shares, so a redraw's working memory stays small and in the cache.
+constexpr qint64 headSize = 1024;
 
 // A read buffer kept between calls, so a redraw of many pictures allocates once.
 uchar *readBuffer(qint64 size)
 {
-    static std::unique_ptr<uchar[]> buffer;
-    static qint64 capacity = 0;
-    if (size > capacity) {
-        capacity = size;
-        buffer.reset(new uchar[size_t(capacity)]);
+    static std::vector<uchar> buffer;
+    if (size > qint64(buffer.size()))
+        buffer.resize(size_t(size));
+    return buffer.data();
+}
+
+// Reads `size` bytes at `offset` of `file`: in one call where the system offers it.
+bool readAt(QFile &file, qint64 offset, uchar *to, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(file.handle(), to + done, size_t(size - done), off_t(offset + done));
+        if (got <= 0)
+            return false;
+        done += got;
     }
-    return buffer.get();
+    return true;
+#else
+    return file.seek(offset) && file.read(reinterpret_cast<char *>(to), size) == size;
+#endif
 }
 
 // The pixel layout of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in a
@@ -37,7 +53,7 @@ uchar *readBuffer(qint64 size)
 // how a questionable file should look.
 std::optional<gfx::bmp::PixelLayout> fastLayout(const uchar *head, qint64 headSize, qint64 fileSize)
 {
-    const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), headSize);
+    const auto headBytes = QByteArray::fromRawData(reinterpret_cast<const char *>(head), qsizetype(headSize));
     if (!gfx::bmpHeaderProblem(headBytes, fileSize).isEmpty())
         return std::nullopt;
     const gfx::bmp::Reader in(headBytes, fileSize);
@@ -47,72 +63,119 @@ std::optional<gfx::bmp::PixelLayout> fastLayout(const uchar *head, qint64 headSi
     return gfx::bmp::plainRgbLayout(in, header);
 }
 
-// Draws a BMP the fast path reads; false when the file is not one (or could not be read as
-// its headers promised, having changed meanwhile), so the caller falls back.
-bool drawFast(QFile &file, QImage &surface, QPoint at, QSize &size)
+// The part of `surface` that a picture of `size` at `at` lands on.
+QRect visiblePart(const QImage &surface, QPoint at, QSize size)
 {
-    const qint64 fileSize = file.size();
-    const qint64 firstRead = std::min(fileSize, firstReadSize);
-    uchar *buffer = readBuffer(firstRead);
-    if (file.read(reinterpret_cast<char *>(buffer), firstRead) != firstRead)
-        return false;
-    const std::optional<gfx::bmp::PixelLayout> found = fastLayout(buffer, firstRead, fileSize);
-    if (!found)
-        return false;
-    const gfx::bmp::PixelLayout &layout = *found;
-    size = QSize(layout.width, layout.height);
-
-    const qint64 left = std::max<qint64>(0, at.x());
-    const qint64 right = std::min<qint64>(surface.width(), qint64(at.x()) + layout.width);
-    const qint64 top = std::max<qint64>(0, at.y());
-    const qint64 bottom = std::min<qint64>(surface.height(), qint64(at.y()) + layout.height);
-    if (left >= right || top >= bottom)
-        return true;
-
-    // Picture rows [firstRow, lastRow] are visible; in the file they form one contiguous run.
-    const qint64 firstRow = top - at.y();
-    const qint64 lastRow = bottom - 1 - at.y();
-    const qint64 runStart = std::min(layout.rowOffset(firstRow), layout.rowOffset(lastRow));
-    const qint64 runSize = (lastRow - firstRow + 1) * layout.stride;
-    const uchar *run = buffer + runStart;
-    if (runStart + runSize > firstRead) {
-        buffer = readBuffer(runSize);
-        if (!file.seek(runStart) || file.read(reinterpret_cast<char *>(buffer), runSize) != runSize)
-            return false;
-        run = buffer;
-    }
-
-    const qint64 firstColumn = left - at.x();
-    const int count = int(right - left);
-    for (qint64 y = top; y < bottom; ++y) {
-        const qint64 row = y - at.y();
-        const uchar *src = run + (layout.rowOffset(row) - runStart) + firstColumn * layout.bytesPerPixel;
-        QRgb *dst = reinterpret_cast<QRgb *>(surface.scanLine(int(y))) + left;
-        if (layout.bytesPerPixel == 3)
-            gfx::bmp::bgr24ToRgb32(src, dst, count);
-        else
-            gfx::bmp::bgrx32ToRgb32(src, dst, count);
-    }
-    return true;
-}
-
-QSize drawWithGeneralReader(QImage &surface, QPoint at, const QString &path)
-{
-    const QImage picture = gfx::loadPicture(path);
-    gfx::Canvas(surface).Draw(at.x(), at.y(), picture);
-    return picture.size();
+    return surface.rect().intersected(QRect(at, size));
 }
 
 } // namespace
 
-QSize drawPictureFile(QImage &surface, QPoint at, const QString &path)
+OpenedPicture::OpenedPicture(const QString &path)
+    : m_path(path), m_file(path)
+{
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const qint64 fileSize = m_file.size();
+        m_headSize = std::min(fileSize, headSize);
+        m_head.reset(new uchar[size_t(m_headSize)]);
+        if (m_file.read(reinterpret_cast<char *>(m_head.get()), m_headSize) == m_headSize)
+            m_layout = fastLayout(m_head.get(), m_headSize, fileSize);
+    }
+    if (m_layout)
+        m_size = QSize(m_layout->width, m_layout->height);
+    else
+        decode();
+}
+
+void OpenedPicture::decode()
+{
+    m_file.close();
+    m_layout.reset();
+    m_decoded = gfx::loadPicture(m_path);
+    if (m_decoded.format() != QImage::Format_RGB32 && m_decoded.format() != QImage::Format_ARGB32)
+        m_decoded = m_decoded.convertToFormat(QImage::Format_RGB32);
+    m_size = m_decoded.size();
+}
+
+void OpenedPicture::drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered)
 {
     Q_ASSERT(surface.format() == QImage::Format_RGB32);
-    QFile file(path);
-    QSize size;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && drawFast(file, surface, at, size))
-        return size;
-    return drawWithGeneralReader(surface, at, path);
+    if (m_layout) {
+        if (drawFast(surface, at, covered))
+            return;
+        decode();
+    }
+    drawDecoded(surface, at, covered);
+}
+
+bool OpenedPicture::drawFast(QImage &surface, QPoint at, CoveredSpans &covered)
+{
+    const gfx::bmp::PixelLayout &layout = *m_layout;
+    const QRect visible = visiblePart(surface, at, m_size);
+    if (visible.isEmpty())
+        return true;
+    const int left = visible.left(), right = visible.right() + 1;
+    const int bytesPerPixel = layout.bytesPerPixel;
+    uchar *const bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
+    for (int y = visible.top(); y <= visible.bottom();) {
+        if (!covered.hasGap(y, left, right)) {
+            ++y;
+            continue;
+        }
+        // Canvas rows [first, end) all show something of the picture; their picture rows form
+        // one contiguous run in the file.
+        const int first = y;
+        while (y <= visible.bottom() && covered.hasGap(y, left, right))
+            ++y;
+        const int end = y;
+        const qint64 firstRow = first - at.y(), lastRow = end - 1 - at.y();
+        const qint64 runStart = std::min(layout.rowOffset(firstRow), layout.rowOffset(lastRow));
+        const qint64 runSize = (lastRow - firstRow + 1) * layout.stride;
+        const uchar *run = nullptr;
+        if (runStart + runSize <= m_headSize) {
+            run = m_head.get() + runStart;
+        } else {
+            uchar *buffer = readBuffer(runSize);
+            if (!readAt(m_file, runStart, buffer, runSize))
+                return false;
+            run = buffer;
+        }
+        for (int row = first; row < end; ++row) {
+            const uchar *src = run + (layout.rowOffset(row - at.y()) - runStart);
+            auto *dst = reinterpret_cast<QRgb *>(bits + row * stride);
+            covered.paintGaps(row, left, right, [&](int from, int to) {
+                const uchar *pixels = src + qint64(from - at.x()) * bytesPerPixel;
+                if (bytesPerPixel == 3)
+                    gfx::bmp::bgr24ToRgb32(pixels, dst + from, to - from);
+                else
+                    gfx::bmp::bgrx32ToRgb32(pixels, dst + from, to - from);
+            });
+        }
+    }
+    return true;
+}
+
+void OpenedPicture::drawDecoded(QImage &surface, QPoint at, CoveredSpans &covered) const
+{
+    const QRect visible = visiblePart(surface, at, m_size);
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+        const auto *src = reinterpret_cast<const QRgb *>(m_decoded.constScanLine(row - at.y()));
+        auto *dst = reinterpret_cast<QRgb *>(surface.scanLine(row));
+        covered.paintGaps(row, visible.left(), visible.right() + 1, [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+                dst[x] = src[x - at.x()] | 0xff000000u;
+        });
+    }
+}
+
+QSize drawPictureFile(QImage &surface, QPoint at, const QString &path)
+{
+    OpenedPicture picture(path);
+    CoveredSpans nothing;
+    nothing.reset(surface.height());
+    picture.drawUncovered(surface, at, nothing);
+    return picture.size();
 }
 
 } // namespace level

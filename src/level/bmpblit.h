@@ -1,20 +1,59 @@
 #pragma once
 
+#include "graphics/bmpformat.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace level {
 
-// Draws the picture file at `path` unscaled and opaque onto `surface` (Format_RGB32) with its
-// top-left corner at `at`, clipped to the surface, and returns the picture's size.
+class CoveredSpans;
+
+// A picture file opened for one redraw of the canvas: its file is open, its headers are checked
+// and its size is known, but only the pixels that a drawing needs are read.
 //
-// Uncompressed 24-bit and 32-bit BMP files are read straight into the surface: only the rows
-// that land on it are read and only their visible pixels converted, and a picture wholly
-// outside the surface costs its header alone. Every other file, and any file the fast path
-// finds odd (unusual header, truncated data), goes to the general picture reader, which draws
-// it or throws gfx::Error naming the file and the reason.
+// Uncompressed 24-bit and 32-bit BMP files are read straight onto the surface: only the rows
+// that land on it uncovered are read and only their uncovered pixels converted, and a picture
+// wholly outside the surface or wholly covered costs its header alone. Every other file, and
+// any file the fast path finds odd (unusual header, truncated data), goes to the general picture
+// reader when it is opened, which decodes it or throws gfx::Error naming the file and the reason.
+class OpenedPicture {
+public:
+    // Opens and checks the picture file at `path`; throws gfx::Error for a file that cannot be
+    // drawn.
+    explicit OpenedPicture(const QString &path);
+
+    QSize size() const { return m_size; }
+
+    // Draws the picture unscaled and opaque onto `surface` (Format_RGB32) with its top-left
+    // corner at `at`, clipped to the surface, where `covered` leaves the surface uncovered, and
+    // marks what it drew covered. A file that no longer holds the rows its headers promised (it
+    // changed since it was opened) is read again by the general reader, which may throw.
+    void drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered);
+
+private:
+    bool drawFast(QImage &surface, QPoint at, CoveredSpans &covered);
+    void drawDecoded(QImage &surface, QPoint at, CoveredSpans &covered) const;
+    void decode();
+
+    QString m_path;
+    QFile m_file;
+    QSize m_size;
+    std::optional<gfx::bmp::PixelLayout> m_layout; // set while the fast path reads the file
+    std::unique_ptr<uchar[]> m_head;               // the first bytes of the file, all of a small one
+    qint64 m_headSize = 0;
+    QImage m_decoded;                              // the picture, when the general reader decoded it
+};
+
+// Draws the picture file at `path` unscaled and opaque onto `surface` (Format_RGB32) with its
+// top-left corner at `at`, clipped to the surface, and returns the picture's size. Throws
+// gfx::Error naming the file and the reason for a file that cannot be drawn.
 QSize drawPictureFile(QImage &surface, QPoint at, const QString &path);
 
 } // namespace level

@@ -1,19 +1,77 @@
 #include "level/levelrender.h"
 
 #include "level/bmpblit.h"
+#include "level/coveredspans.h"
+#include "graphics/error.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace level {
+
+namespace {
+
+// Black ground, then objects [0, count) from the top one down. Returns how many were drawn
+// before the first that failed (count when none did), and that failure.
+qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements,
+                         std::vector<std::unique_ptr<OpenedPicture>> &opened, qsizetype count,
+                         std::optional<gfx::Error> &failure)
+{
+    static CoveredSpans covered;
+    surface.fill(Qt::black);
+    covered.reset(surface.height());
+    for (qsizetype j = count - 1; j >= 0; --j) {
+        const Placement &p = placements[j];
+        try {
+            opened[size_t(j)]->drawUncovered(surface, QPoint(p.x, p.y), covered);
+        } catch (const gfx::Error &error) {
+            // Only a file that changed since it was opened fails here.
+            failure = error;
+            return j;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 void redrawLevel(QImage &surface, QList<Placement> &placements)
 {
     if (surface.format() != QImage::Format_RGB32)
         surface = surface.convertToFormat(QImage::Format_RGB32);
-    surface.fill(Qt::black);
-    for (Placement &p : placements) {
-        const QSize size = drawPictureFile(surface, QPoint(p.x, p.y), p.picturePath);
-        p.width = size.width();
-        p.height = size.height();
+
+    // Every file is opened and checked in placement order, so the first that fails is the one
+    // a redraw from the bottom up would stop at.
+    std::vector<std::unique_ptr<OpenedPicture>> opened;
+    opened.reserve(size_t(placements.size()));
+    std::optional<gfx::Error> failure;
+    for (const Placement &p : std::as_const(placements)) {
+        try {
+            opened.push_back(std::make_unique<OpenedPicture>(p.picturePath));
+        } catch (const gfx::Error &error) {
+            failure = error;
+            break;
+        }
     }
+
+    // A file that changes while it is drawn stops the redraw at its object: the canvas is drawn
+    // again with the objects before it only.
+    qsizetype drawn = qsizetype(opened.size());
+    for (;;) {
+        const qsizetype reached = drawFromTheTop(surface, placements, opened, drawn, failure);
+        if (reached == drawn)
+            break;
+        drawn = reached;
+    }
+
+    for (qsizetype j = 0; j < drawn; ++j) {
+        const QSize size = opened[size_t(j)]->size();
+        placements[j].width = size.width();
+        placements[j].height = size.height();
+    }
+    if (failure)
+        throw *failure;
 }
 
 } // namespace level

@@ -7,9 +7,14 @@
 namespace level {
 
 // The full redraw of the level canvas: a black ground, then every placed object in placement
-// order, each read from its picture file now (nothing is kept between redraws, so a replaced
-// file shows at once) and its size recorded. The first picture that cannot be drawn stops the
-// redraw with its gfx::Error; the objects before it stay drawn and sized.
+// order, later objects covering earlier ones. Every object's picture file is opened and checked
+// now, in placement order (nothing is kept between redraws, so a replaced file shows at once),
+// and its size recorded. The first picture that cannot be drawn stops the redraw with its
+// gfx::Error; the objects before it stay drawn and sized, the later ones are neither.
+//
+// The objects are drawn from the top one down, and only the parts of each file that no later
+// object covers are read and converted, so the cost of a redraw is bounded by the canvas and
+// the number of objects, not by the area they cover.
 void redrawLevel(QImage &surface, QList<Placement> &placements);
 
 } // namespace level

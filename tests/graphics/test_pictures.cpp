@@ -305,6 +305,9 @@ private slots:
     void saveBmpFailureNamesTheFile_data();
     void saveBmpFailureNamesTheFile();
     void failedWriteKeepsTheEarlierFile();
+    void bothWritersReplaceInOneStep_data();
+    void bothWritersReplaceInOneStep();
+    void largeFileCutShortIsRefused();
 };
 
 void TestPictures::goodSuiteFilesDecode_data()
@@ -868,6 +871,11 @@ void TestPictures::fastDecoderMatchesGeneralReaderOnHandMadeFiles_data()
     QTest::newRow("32-bit standard bit fields, top-down") << QSize(13, 5) << 32 << true << 40u << 3u << 0;
     QTest::newRow("24-bit, gap before the pixels") << QSize(11, 4) << 24 << false << 40u << 0u << 7;
     QTest::newRow("32-bit, gap before the pixels") << QSize(11, 4) << 32 << true << 40u << 0u << 16;
+    // Files larger than the first read go from the file into the picture a block of rows at a
+    // time; these span several blocks and end in a part block.
+    QTest::newRow("24-bit, read in blocks") << QSize(301, 700) << 24 << false << 40u << 0u << 0;
+    QTest::newRow("24-bit, read in blocks, top-down") << QSize(301, 700) << 24 << true << 124u << 0u << 0;
+    QTest::newRow("32-bit bit fields, read in blocks") << QSize(257, 600) << 32 << false << 40u << 3u << 5;
 }
 
 void TestPictures::fastDecoderMatchesGeneralReaderOnHandMadeFiles()
@@ -1081,6 +1089,94 @@ void TestPictures::failedWriteKeepsTheEarlierFile()
     QVERIFY2(message.startsWith(QStringLiteral("Cannot write file \"%1\": ").arg(path)), qPrintable(message));
     QCOMPARE(testsupport::readFile(path), before);
     QCOMPARE(QDir(workspace.images()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("qwer.bmp")});
+}
+
+// The synced writer and the scratch writer behave alike: the file is replaced whole or not at
+// all, failures name the file, and no temporary file stays behind.
+void TestPictures::bothWritersReplaceInOneStep_data()
+{
+    QTest::addColumn<bool>("scratch");
+    QTest::newRow("synced") << false;
+    QTest::newRow("scratch") << true;
+}
+
+void TestPictures::bothWritersReplaceInOneStep()
+{
+    QFETCH(bool, scratch);
+    const auto save = [scratch](const QImage &picture, const QString &path) {
+        if (scratch)
+            gfx::saveScratchBmp(picture, path);
+        else
+            gfx::saveBmp(picture, path);
+    };
+    const auto failure = [&save](const QImage &picture, const QString &path) {
+        try {
+            save(picture, path);
+        } catch (const gfx::Error &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    testsupport::TempWorkspace workspace;
+    const QString path = workspace.file(QStringLiteral("images/qwer.bmp"));
+    const QStringList onlyThePicture{QStringLiteral("qwer.bmp")};
+
+    const QImage first = testsupport::patternPicture(40, 30);
+    save(first, path);
+    QCOMPARE(gfx::loadPicture(path), first);
+    const QImage smaller = testsupport::patternPicture(5, 3).mirrored();
+    save(smaller, path);
+    QCOMPARE(gfx::loadPicture(path), smaller);
+    QCOMPARE(QDir(workspace.images()).entryList(QDir::Files | QDir::Hidden), onlyThePicture);
+    if (scratch) {
+        // The same bytes as the synced writer.
+        const QByteArray scratchBytes = testsupport::readFile(path);
+        gfx::saveBmp(smaller, path);
+        QCOMPARE(scratchBytes, testsupport::readFile(path));
+    }
+    const QByteArray before = testsupport::readFile(path);
+
+    QString message;
+    {
+        FileSizeLimit limit(16 * 1024);
+        message = failure(testsupport::patternPicture(200, 200), path);
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot write file \"%1\": ").arg(path)), qPrintable(message));
+    QCOMPARE(testsupport::readFile(path), before);
+    QCOMPARE(QDir(workspace.images()).entryList(QDir::Files | QDir::Hidden), onlyThePicture);
+
+    message = failure(first, workspace.file(QStringLiteral("missing/qwer.bmp")));
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\": ").arg(workspace.file(QStringLiteral("missing/qwer.bmp")))),
+             qPrintable(message));
+    message = failure(first, workspace.images());
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\": ").arg(workspace.images())), qPrintable(message));
+    QVERIFY(QFileInfo(workspace.images()).isDir());
+    message = failure(QImage(), path);
+    QCOMPARE(message, QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
+    QCOMPARE(testsupport::readFile(path), before);
+    QCOMPARE(QDir(workspace.images()).entryList(QDir::Files | QDir::Hidden), onlyThePicture);
+    QCOMPARE(QDir(workspace.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A file larger than the first read whose rows run past its end is refused as the whole-file
+// check refuses it, not drawn from whatever a short read leaves.
+void TestPictures::largeFileCutShortIsRefused()
+{
+    testsupport::TempWorkspace workspace;
+    const QByteArray whole = trueColourBmp(testsupport::patternPicture(300, 300), {});
+    const QByteArray cut = whole.left(whole.size() - 1000);
+    const QString path = writeTemp(workspace, cut);
+    const QString reason = gfx::bmpProblem(cut);
+    QVERIFY(!reason.isEmpty());
+    for (const bool asBmp : {false, true}) {
+        try {
+            asBmp ? gfx::loadBmp(path) : gfx::loadPicture(path);
+            QFAIL("a cut file was decoded");
+        } catch (const gfx::Error &error) {
+            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+        }
+    }
 }
 
 QTEST_MAIN(TestPictures)

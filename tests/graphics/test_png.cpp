@@ -5,12 +5,17 @@
 #include "support/testsupport.h"
 #include "graphics/error.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QtEndian>
 #include <QTest>
 
+#include <png.h>
+#include <zlib.h>
+
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -118,6 +123,47 @@ int largestExcess(const QImage &decoded, const Reference &expected)
     return largest;
 }
 
+// The decoder's own reading of a file, composited over white by the decoder itself.
+QImage decodersOwnCompositing(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, name.constData()))
+        return QImage();
+    image.format = PNG_FORMAT_RGB;
+    QImage rgb(int(image.width), int(image.height), QImage::Format_RGB888);
+    const png_color white{255, 255, 255};
+    const bool done = png_image_finish_read(&image, &white, rgb.bits(), png_int_32(rgb.bytesPerLine()), nullptr);
+    png_image_free(&image);
+    return done ? rgb.convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// A PNG stream with a chunk inserted right after its header chunk.
+QByteArray withChunkAfterHeader(const QByteArray &png, const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    chunk += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))), crc.data());
+    chunk += crc;
+    const qsizetype afterHeader = 8 + 8 + 13 + 4;
+    return png.left(afterHeader) + chunk + png.mid(afterHeader);
+}
+
+// Every pair of 8-bit sample and alpha, in each channel (blue runs the other way).
+QImage everySampleAndAlpha()
+{
+    QImage picture(256, 256, QImage::Format_ARGB32);
+    for (int alpha = 0; alpha < 256; ++alpha)
+        for (int sample = 0; sample < 256; ++sample)
+            picture.setPixel(sample, alpha, qRgba(sample, sample ^ 0x5a, 255 - sample, alpha));
+    return picture;
+}
+
 QString decodeFailure(const QString &path)
 {
     try {
@@ -142,6 +188,8 @@ private slots:
     void badFiles();
     void sizeLimits_data();
     void sizeLimits();
+    void eightBitFilesMatchTheDecodersOwnCompositing_data();
+    void eightBitFilesMatchTheDecodersOwnCompositing();
 };
 
 void TestPng::suiteGoodFiles_data()
@@ -163,6 +211,63 @@ void TestPng::suiteGoodFiles()
     QVERIFY(!ours.hasAlphaChannel());
     const int excess = largestExcess(ours, expected);
     QVERIFY2(excess <= 1, qPrintable(QStringLiteral("off by %1 levels").arg(excess)));
+}
+
+// 8-bit files come out exactly as the decoder composites them over white itself, whichever way
+// the decode takes: every sample and alpha pair, with and without a colour encoding of the
+// file's own, and every 8-bit file of the suite.
+void TestPng::eightBitFilesMatchTheDecodersOwnCompositing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("contents"); // written to `path` first when not empty
+
+    QByteArray made;
+    {
+        QBuffer buffer(&made);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(everySampleAndAlpha().save(&buffer, "PNG"));
+    }
+    QVERIFY(pngfiles::chunkData(made, "gAMA").isNull());
+    QByteArray gamma(4, '\0');
+    qToBigEndian(quint32(100000), gamma.data()); // linear samples
+    QByteArray intent(1, '\0');
+    QTest::newRow("every sample and alpha") << QStringLiteral("all.png") << made;
+    QTest::newRow("every sample and alpha, linear gamma")
+        << QStringLiteral("gamma.png") << withChunkAfterHeader(made, "gAMA", gamma);
+    QTest::newRow("every sample and alpha, sRGB intent")
+        << QStringLiteral("srgb.png") << withChunkAfterHeader(made, "sRGB", intent);
+
+    const QStringList files = QDir(suiteDir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        const QString path = QDir(suiteDir).filePath(name);
+        const QByteArray header = pngfiles::chunkData(testsupport::readFile(path), "IHDR");
+        if (!name.startsWith(QLatin1Char('x')) && header.size() == 13 && header[8] <= 8)
+            QTest::newRow(qPrintable(name)) << path << QByteArray();
+    }
+}
+
+void TestPng::eightBitFilesMatchTheDecodersOwnCompositing()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, contents);
+    testsupport::TempWorkspace ws;
+    if (!contents.isEmpty()) {
+        path = ws.file(QStringLiteral("images/") + path);
+        QVERIFY(testsupport::writeFile(path, contents));
+    }
+    const QImage expected = decodersOwnCompositing(path);
+    QVERIFY(!expected.isNull());
+    const QImage ours = gfx::decodePng(path);
+    QCOMPARE(ours.format(), QImage::Format_RGB32);
+    QCOMPARE(ours.size(), expected.size());
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            if (ours.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3, the decoder gives %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(ours.pixel(x, y), 8, 16)
+                                     .arg(expected.pixel(x, y), 8, 16)));
 }
 
 void TestPng::suiteBrokenFiles_data()
