@@ -255,15 +255,16 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("brevanto"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(BREVANTO_EXPECTED_VERSION));
 
-        const QImage drawn(QStringLiteral(BREVANTO_ICONS "/brevanto-%1.png").arg(size));
+        // Compared premultiplied, the form pixmaps keep, so that rounding cannot differ.
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const QImage drawn =
+            QImage(QStringLiteral(BREVANTO_ICONS "/brevanto-%1.png").arg(size)).convertToFormat(premultiplied);
         QCOMPARE(drawn.size(), QSize(size, size));
-        const QImage shown = QApplication::windowIcon().pixmap(size, size).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(QApplication::windowIcon().pixmap(size, size).toImage().convertToFormat(premultiplied), drawn);
 
         ErrorRecorder errors;
         std::unique_ptr<MainWindow> main(createStartupWindows());
-        QCOMPARE(main->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
-                 drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(main->windowIcon().pixmap(size, size).toImage().convertToFormat(premultiplied), drawn);
     }
 };
 

@@ -146,6 +146,10 @@ private slots:
         const Finished check =
             run(tool, {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(metainfo)});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+        // The whole prefix: the metadata together with the desktop entry it launches.
+        const Finished tree = run(tool, {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_prefix.path()});
+        QVERIFY2(tree.exitCode == 0, qPrintable(tree.output));
+        QVERIFY2(tree.output.contains(QStringLiteral("org.brevanto.Brevanto.metainfo.xml")), qPrintable(tree.output));
     }
 };
 
