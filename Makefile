@@ -1,11 +1,13 @@
-# Thin wrapper over CMake. Each entry point first installs the Debian packages that are missing.
+# Thin wrapper over CMake. Each entry point first installs the Debian packages that are missing,
+# then builds only the targets it needs.
 BUILD     ?= build
 WORKSPACE ?= $(CURDIR)/workspace
+PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
 # CI builds set WERROR=ON so that a new warning fails the build.
 WERROR    ?= OFF
 
-.PHONY: all deps configure build run test bench soak clean
+.PHONY: all deps configure build run test bench soak install screenshots clean
 
 all: build
 
@@ -20,22 +22,28 @@ configure: deps
 	if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi; \
 	cmake -S . -B $(BUILD) $$generator $$launcher -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANTO_WERROR=$(WERROR) >/dev/null
 
+# Everything: the editor, the sample generator, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the editor and the sample generator, so the first window appears without waiting for the
+# tests and benchmarks.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target brevanto brevanto-sample
 	@$(BUILD)/src/sample/brevanto-sample "$(WORKSPACE)"
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found: start 'make run' from a desktop session, or without one run:"; \
 	  echo "  xvfb-run -s '-screen 0 1280x1024x24' make run"; \
 	  exit 1; \
 	fi
-	@cd "$(WORKSPACE)" && "$(CURDIR)/$(BUILD)/brevanto"
+	@$(BUILD)/brevanto "$(WORKSPACE)"
 
-test: build
+test: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-tests
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-benchmarks
 	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 # The long random run through the real windows, built with AddressSanitizer and UBSan in a
@@ -56,6 +64,17 @@ soak: deps
 	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(ASAN_BUILD)/tests/app/random_run --seed $(SEED) --events $(EVENTS) \
 	  || { echo "soak failed: reproduce with make soak SEED=$(SEED) EVENTS=$(EVENTS)"; exit 1; }
+
+# The editor, its desktop entry, icon and AppStream metadata under PREFIX (e.g. PREFIX=~/.local).
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target brevanto
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Rewrites the README's pictures in docs/screenshots from the real windows, headless.
+screenshots: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-screenshots
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen1280.json \
+	  $(BUILD)/tools/screenshots/brevanto-screenshots "$(CURDIR)/docs/screenshots"
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev
   libbenchmark-dev
   xvfb xauth fonts-liberation2
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,16 +1,39 @@
+#include "app/appidentity.h"
 #include "app/classicfont.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    // The command line is read under a plain core application, so that --help, --version and a
+    // wrong folder are answered on a machine without a display too.
+    StartRequest request;
+    {
+        QCoreApplication commandLine(argc, argv);
+        request = parseCommandLine(QCoreApplication::arguments());
+    }
+    switch (request.action) {
+    case StartRequest::Action::ShowHelp:
+    case StartRequest::Action::ShowVersion:
+        QTextStream(stdout) << request.text;
+        return 0;
+    case StartRequest::Action::Fail:
+        QTextStream(stderr) << request.text;
+        return commandLineErrorStatus;
+    case StartRequest::Action::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
+    appid::applyToApplication();
     applyClassicFont();
-    MainWindow *main = createStartupWindows();
+    std::unique_ptr<MainWindow> main(createStartupWindows(request.workingDirectory));
     main->show();
-    const int code = app.exec();
-    delete main;
-    return code;
+    return app.exec();
 }

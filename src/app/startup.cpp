@@ -9,9 +9,15 @@
 #include "level/keycontrolsettings.h"
 #include "level/movementtypechooser.h"
 
-MainWindow *createStartupWindows()
+#include <QDir>
+
+MainWindow *createStartupWindows(const QString &workingDirectory)
 {
+    if (!workingDirectory.isEmpty())
+        QDir::setCurrent(workingDirectory);
     auto *main = new MainWindow;
+    if (!workingDirectory.isEmpty())
+        main->setWorkingDirectory(workingDirectory);
     new WorkDirectoryDialog(main);
     new TimerDialog(main);
     new ComparisonDialog(main);

@@ -1,0 +1,272 @@
+// The editor's command line, its start in a given folder and its identity (name, version, icon):
+// parsed in-process and checked on the real program.
+#include "app/appidentity.h"
+#include "app/commandline.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "sample/samplegen.h"
+#include "support/testsupport.h"
+#include "widgets/speedbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::control;
+using testsupport::ErrorRecorder;
+using testsupport::TempWorkspace;
+
+namespace {
+
+using Action = StartRequest::Action;
+
+const QString program = QStringLiteral("brevanto");
+
+// Makes `dir` the process's current directory while it lives.
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~CurrentDirectory() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+struct Finished {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// Runs the real editor with `arguments` where no display can be reached: QT_QPA_PLATFORM names
+// the X11 platform and no display is set, so anything that builds a GUI application aborts.
+Finished runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BREVANTO_EXECUTABLE), arguments);
+    Finished result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.status = process.exitStatus();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempWorkspace> m_work;
+    std::unique_ptr<CurrentDirectory> m_cd;
+
+private slots:
+    // Every row runs with a fresh folder as the current directory holding `sub/` and the plain
+    // file `notes.txt`; `%W` in an argument or the expected text stands for that folder.
+    void init()
+    {
+        m_work = std::make_unique<TempWorkspace>();
+        QVERIFY(QDir(m_work->path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(testsupport::writeFile(m_work->file(QStringLiteral("notes.txt")), "x"));
+        m_cd = std::make_unique<CurrentDirectory>(m_work->path());
+    }
+    void cleanup()
+    {
+        m_cd.reset();
+        m_work.reset();
+    }
+
+    void parsing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QStringList>("textHolds");
+
+        QTest::newRow("nothing") << QStringList{} << Action::Run << QString() << QStringList{};
+        QTest::newRow("absolute folder")
+            << QStringList{QStringLiteral("%W/sub")} << Action::Run << QStringLiteral("%W/sub") << QStringList{};
+        QTest::newRow("relative folder")
+            << QStringList{QStringLiteral("sub")} << Action::Run << QStringLiteral("%W/sub") << QStringList{};
+        QTest::newRow("dots and trailing slash cleaned")
+            << QStringList{QStringLiteral("./sub/../sub/")} << Action::Run << QStringLiteral("%W/sub") << QStringList{};
+        QTest::newRow("current folder")
+            << QStringList{QStringLiteral(".")} << Action::Run << QStringLiteral("%W") << QStringList{};
+        QTest::newRow("after --") << QStringList{QStringLiteral("--"), QStringLiteral("sub")} << Action::Run
+                                  << QStringLiteral("%W/sub") << QStringList{};
+
+        QTest::newRow("missing folder")
+            << QStringList{QStringLiteral("nowhere")} << Action::Fail << QString()
+            << QStringList{QStringLiteral("brevanto: "), QStringLiteral("\"nowhere\""), QStringLiteral("does not exist")};
+        QTest::newRow("missing parent") << QStringList{QStringLiteral("%W/no/such")} << Action::Fail << QString()
+                                        << QStringList{QStringLiteral("\"%W/no/such\""), QStringLiteral("does not exist")};
+        QTest::newRow("a file") << QStringList{QStringLiteral("notes.txt")} << Action::Fail << QString()
+                                << QStringList{QStringLiteral("\"notes.txt\""), QStringLiteral("is not a folder")};
+        QTest::newRow("two folders") << QStringList{QStringLiteral("sub"), QStringLiteral(".")} << Action::Fail
+                                     << QString() << QStringList{QStringLiteral("at most one folder"), QStringLiteral("--help")};
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("sub")}
+                                        << Action::Fail << QString()
+                                        << QStringList{QStringLiteral("frobnicate"), QStringLiteral("--help")};
+        // A word after one dash is one option, not a run of single-letter ones.
+        QTest::newRow("one-dash word") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                                       << Action::Fail << QString() << QStringList{QStringLiteral("'platform'")};
+        QTest::newRow("--help-all is not offered") << QStringList{QStringLiteral("--help-all")} << Action::Fail
+                                                   << QString() << QStringList{QStringLiteral("help-all")};
+
+        const QStringList helpHolds{QStringLiteral("Usage:"), QStringLiteral("[directory]"),
+                                    QStringLiteral("--version"), QStringLiteral("2D mobile games")};
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << Action::ShowHelp << QString() << helpHolds;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << Action::ShowHelp << QString() << helpHolds;
+        QTest::newRow("help beats a missing folder and a bad option")
+            << QStringList{QStringLiteral("nowhere"), QStringLiteral("--frobnicate"), QStringLiteral("--help")}
+            << Action::ShowHelp << QString() << helpHolds;
+
+        const QStringList versionHolds{QStringLiteral("brevanto " BREVANTO_EXPECTED_VERSION "\n")};
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << Action::ShowVersion << QString()
+                                   << versionHolds;
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << Action::ShowVersion << QString() << versionHolds;
+        QTest::newRow("version beats a missing folder")
+            << QStringList{QStringLiteral("--version"), QStringLiteral("nowhere")} << Action::ShowVersion << QString()
+            << versionHolds;
+    }
+
+    void parsing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, directory);
+        QFETCH(QStringList, textHolds);
+        const QString work = QFileInfo(m_work->path()).absoluteFilePath();
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("%W"), work);
+
+        const StartRequest request = parseCommandLine(QStringList{program} + arguments);
+        QCOMPARE(request.action, action);
+        QCOMPARE(request.workingDirectory, QString(directory).replace(QStringLiteral("%W"), work));
+        if (action != Action::Run)
+            QVERIFY2(request.text.endsWith(QLatin1Char('\n')), qPrintable(request.text));
+        for (QString piece : textHolds)
+            QVERIFY2(request.text.contains(piece.replace(QStringLiteral("%W"), work)), qPrintable(request.text));
+        // A failure is one line: the reason, not the whole help.
+        if (action == Action::Fail)
+            QCOMPARE(request.text.count(QLatin1Char('\n')), 1);
+    }
+
+    // The real program answers these before it needs a display, on the right stream and status.
+    void realProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outHolds");
+        QTest::addColumn<QString>("errHolds");
+
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("[directory]") << QString();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                                   << QStringLiteral("brevanto " BREVANTO_EXPECTED_VERSION "\n") << QString();
+        QTest::newRow("missing folder") << QStringList{QStringLiteral("%W/nowhere")} << 2 << QString()
+                                        << QStringLiteral("brevanto: the folder \"%W/nowhere\" does not exist\n");
+        QTest::newRow("a file") << QStringList{QStringLiteral("%W/notes.txt")} << 2 << QString()
+                                << QStringLiteral("is not a folder");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QString()
+                                        << QStringLiteral("frobnicate");
+    }
+
+    void realProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outHolds);
+        QFETCH(QString, errHolds);
+        const QString work = m_work->path();
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("%W"), work);
+        errHolds.replace(QStringLiteral("%W"), work);
+
+        const Finished run = runWithoutDisplay(arguments);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, exitCode);
+        if (outHolds.isEmpty())
+            QCOMPARE(run.out, QString());
+        else
+            QVERIFY2(run.out.contains(outHolds), qPrintable(run.out));
+        if (errHolds.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.contains(errHolds), qPrintable(run.err));
+    }
+
+    // Started in a folder, the editor shows it as the working directory and reads its start-up
+    // pictures from it, wherever it was launched from.
+    void startsInTheGivenFolder()
+    {
+        TempWorkspace game;
+        sample::createSampleWorkspace(game.path());
+        const QString folder = QFileInfo(game.path()).absoluteFilePath();
+
+        ErrorRecorder errors;
+        std::unique_ptr<MainWindow> main(createStartupWindows(folder));
+        QCOMPARE(control<QLineEdit>(main.get(), "EDirectory")->text(), folder);
+        QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        // The launch folder has no images/, so a start still reading there would have failed.
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        const QWidget *events = control<QWidget>(main.get(), "FrEventsEditor1");
+        QVERIFY(!control<ui::SpeedButton>(events, "eventKindButton1")->icon().isNull());
+    }
+
+    void startsInTheCurrentFolderWithoutOne()
+    {
+        ErrorRecorder errors;
+        std::unique_ptr<MainWindow> main(createStartupWindows());
+        QCOMPARE(QDir::currentPath(), QDir(m_work->path()).canonicalPath());
+        QCOMPARE(control<QLineEdit>(main.get(), "EDirectory")->text(), QDir::currentPath());
+    }
+
+    // The window icon is the project's own picture in both shipped sizes, and every window
+    // carries it.
+    void windowIconIsTheProjectIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("48") << 48;
+        QTest::newRow("256") << 256;
+    }
+
+    void windowIconIsTheProjectIcon()
+    {
+        QFETCH(int, size);
+        appid::applyToApplication();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("brevanto"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(BREVANTO_EXPECTED_VERSION));
+
+        // Compared premultiplied, the form pixmaps keep, so that rounding cannot differ.
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const QImage drawn =
+            QImage(QStringLiteral(BREVANTO_ICONS "/brevanto-%1.png").arg(size)).convertToFormat(premultiplied);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QCOMPARE(QApplication::windowIcon().pixmap(size, size).toImage().convertToFormat(premultiplied), drawn);
+
+        ErrorRecorder errors;
+        std::unique_ptr<MainWindow> main(createStartupWindows());
+        QCOMPARE(main->windowIcon().pixmap(size, size).toImage().convertToFormat(premultiplied), drawn);
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "test_commandline.moc"

@@ -1,0 +1,351 @@
+// Writes the README's screenshots into the folder given on the command line: starts the real
+// editor on a fresh sample workspace (run it under the offscreen platform) and takes the
+// designer's first road through its windows, finding every window and control by its name as the
+// tests do. Any error box, missing window or control on the way stops the run with a message and
+// a non-zero status.
+#include "app/appidentity.h"
+#include "app/classicfont.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "sample/samplegen.h"
+#include "shooter.h"
+#include "support/testsupport.h"
+#include "widgets/drawgrid.h"
+#include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/speedbutton.h"
+#include "widgets/spinedit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using testsupport::control;
+using testsupport::whenModal;
+
+namespace {
+
+// The sample tileset's fragments (5 x 3 tiles, numbered along the rows from 1).
+enum Fragment { grass = 1, sand = 3, sky = 4, stone = 6, earth = 7, brick = 9, gold = 10 };
+
+// The composed field in cells: sky above, a floating row of bricks, grass on earth below.
+constexpr int fieldColumns = 20;
+constexpr int fieldRows = 12;
+
+// Much of the tour runs inside nested modal loops, where an exception must not pass, so a
+// failure ends the program on the spot.
+[[noreturn]] void fail(const QString &message)
+{
+    qFatal("brevanto-screenshots: %s", qUtf8Printable(message));
+}
+
+QDialog *expectDialog(QWidget *widget, const char *formName)
+{
+    auto *dialog = qobject_cast<QDialog *>(widget);
+    if (!dialog || dialog->objectName() != QLatin1String(formName))
+        fail(QStringLiteral("expected the window %1, got %2")
+                 .arg(QLatin1String(formName), widget ? widget->objectName() : QStringLiteral("none")));
+    return dialog;
+}
+
+void settle()
+{
+    QTest::qWait(30);
+}
+
+void click(QWidget *widget, QPoint at = {})
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    settle();
+}
+
+class Tour {
+public:
+    Tour(MainWindow *main, const QString &workspace, Shooter &shooter)
+        : m_main(main), m_workspace(workspace), m_shooter(shooter)
+    {
+    }
+
+    void scriptEditor() { shootMainWindow(QStringLiteral("main-script-editor")); }
+
+    void eventsEditor()
+    {
+        click(control<ui::SpeedButton>(m_main, "SpeedButton3"));
+        shootMainWindow(QStringLiteral("main-events-editor"));
+    }
+
+    // "создать объект" -> "фоновый": load and slice the tileset, size and compose the field,
+    // generate the background object "valley".
+    void backgroundEditor()
+    {
+        throughObjectKindChooser("sbFonCreate", [this](QWidget *widget) {
+            QDialog *editor = expectDialog(widget, "fmNewFon");
+            auto *pages = control<QTabWidget>(editor, "PageControl1");
+            pages->setCurrentWidget(control<QWidget>(editor, "TabSheet1"));
+            testsupport::answerFileDialog(m_workspace + QStringLiteral("/images/tileset.png"));
+            click(control<QPushButton>(editor, "BitBtn4"));
+            control<ui::SpinEdit>(editor, "SpinEdit1")->setValue(5);
+            control<ui::SpinEdit>(editor, "SpinEdit2")->setValue(3);
+            click(control<QPushButton>(editor, "BitBtn1"));
+            pickFragment(control<ui::DrawGrid>(editor, "DrawGrid1"), gold);
+            m_shooter.shoot(editor, QStringLiteral("background-slicing"));
+
+            pages->setCurrentWidget(control<QWidget>(editor, "TabSheet2"));
+            settle();
+            control<ui::SpinEdit>(editor, "SpinEdit3")->setValue(fieldColumns * 32);
+            control<ui::SpinEdit>(editor, "SpinEdit4")->setValue(fieldRows * 32);
+            click(control<QPushButton>(editor, "BitBtn3"));
+            compose(editor);
+            m_shooter.shoot(editor, QStringLiteral("background-composing"));
+
+            pages->setCurrentWidget(control<QWidget>(editor, "TabSheet4"));
+            auto *name = control<ui::LabeledEdit>(editor, "leNameObject");
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("valley"));
+            click(control<QPushButton>(editor, "BitBtn6"));
+            m_shooter.shoot(editor, QStringLiteral("background-generator"));
+            editor->close();
+        });
+    }
+
+    // "создать объект" -> "активный": load the walker's strip and give the first kind's four
+    // slots their frames.
+    void activeObjectCreator()
+    {
+        throughObjectKindChooser("sbActiveCreate", [this](QWidget *widget) {
+            QDialog *creator = expectDialog(widget, "fmCreateActive");
+            testsupport::answerFileDialog(m_workspace + QStringLiteral("/images/walker.bmp"));
+            click(control<ui::SpeedButton>(creator, "sbLoadImage"));
+            click(control<ui::PictureBox>(creator, "imCourse"), QPoint(130, 70)); // right
+            for (int slot = 1; slot <= 4; ++slot)
+                enterFrame(creator, slot, slot + 4);
+            auto *name = control<ui::LabeledEdit>(creator, "leNameOdject");
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("runner"));
+            m_shooter.shoot(creator, QStringLiteral("active-object-creator"));
+            creator->close();
+        });
+    }
+
+    // "загрузить" puts the objects into the palette; the background and two walkers are dragged
+    // onto the level canvas.
+    void levelEditor()
+    {
+        click(control<ui::SpeedButton>(m_main, "SpeedButton2"));
+        for (const char *object : {"valley", "walker"}) {
+            testsupport::answerFileDialog(m_workspace + QStringLiteral("/objects/%1.bvt").arg(QLatin1String(object)));
+            click(control<ui::SpeedButton>(m_main, "sbLoadObject"));
+        }
+        m_canvas = control<ui::PictureBox>(control<QWidget>(m_main, "FrLevelEditor1"), "ImPositionObjects");
+        drop(1, QPoint(16, 24));
+        drop(2, QPoint(150, 312));
+        drop(2, m_walkerOnCanvas);
+        shootMainWindow(QStringLiteral("main-level-editor"));
+    }
+
+    // The pop-up of a placed walker, then the movement dialogs it leads to.
+    void movementDialogs()
+    {
+        QWidget *level = control<QWidget>(m_main, "FrLevelEditor1");
+        auto *menu = control<ui::PopupMenu>(level, "PopupMenu1");
+        const QPoint inside = at(m_canvas, m_walkerOnCanvas + QPoint(16, 16));
+        QTest::mousePress(m_main->windowHandle(), Qt::RightButton, {}, inside);
+        QTest::mouseRelease(m_main->windowHandle(), Qt::RightButton, {}, inside);
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            fail(QStringLiteral("the level canvas's pop-up did not open"));
+        settle();
+        m_shooter.shoot(m_main, QStringLiteral("level-popup"), menu);
+
+        whenModal([this](QWidget *widget) {
+            QDialog *chooser = expectDialog(widget, "fmMovementType");
+            m_shooter.shoot(chooser, QStringLiteral("movement-type"));
+            whenModal([this](QWidget *widget) {
+                QDialog *settings = expectDialog(widget, "fmsbContrKlav");
+                whenModal([this](QWidget *widget) {
+                    QDialog *keys = expectDialog(widget, "fmSelectKey");
+                    m_shooter.shoot(keys, QStringLiteral("key-chooser"));
+                    click(control<ui::SpeedButton>(keys, "SpeedButton2")); // left
+                });
+                click(control<QLineEdit>(settings, "Edit1"));
+                m_shooter.shoot(settings, QStringLiteral("key-control-settings"));
+                click(control<ui::SpeedButton>(settings, "SpeedButton2"));
+            });
+            click(control<ui::SpeedButton>(chooser, "sbContrKlav"));
+            click(control<QPushButton>(chooser, "BitBtn1"));
+        });
+        control<QAction>(menu, "N1")->trigger();
+        menu->close();
+        settle();
+    }
+
+    // Where the new-event dialog (fmNewEvent, opened from the events editor) is pictured once it
+    // exists: add its step to the list in main() and its picture to the README.
+
+private:
+    // Without a text cursor blinking in whichever field last had the focus.
+    void shootMainWindow(const QString &name)
+    {
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        settle();
+        m_shooter.shoot(m_main, name);
+    }
+
+    void throughObjectKindChooser(const char *kindButton, std::function<void(QWidget *)> editorStep)
+    {
+        whenModal([this, kindButton, editorStep](QWidget *widget) {
+            QDialog *chooser = expectDialog(widget, "FmNewObject");
+            if (!m_chooserShot) {
+                m_shooter.shoot(chooser, QStringLiteral("object-kind-chooser"));
+                m_chooserShot = true;
+            }
+            whenModal(editorStep);
+            click(control<ui::SpeedButton>(chooser, kindButton));
+            chooser->close();
+        });
+        click(control<ui::SpeedButton>(m_main, "SpeedButton4"));
+    }
+
+    static void pickFragment(ui::DrawGrid *palette, int fragment)
+    {
+        click(palette, palette->cellRect(0, fragment - 1).center());
+    }
+
+    // The fragment of each field cell: sky above, a floating row of bricks with a gold block
+    // and a stone pillar, grass with a patch of sand on earth below.
+    static int fragmentAt(int column, int row)
+    {
+        if (row >= 10)
+            return earth;
+        if (row == 9)
+            return column >= 8 && column <= 10 ? sand : grass;
+        if (row == 4 && column >= 11 && column <= 15)
+            return brick;
+        if (row == 3 && column == 13)
+            return gold;
+        if (row >= 7 && (column == 3 || column == 4))
+            return stone;
+        return sky;
+    }
+
+    // A click on a cell that holds a fragment takes it out again, so every cell is clicked once,
+    // grouped by fragment.
+    static void compose(QDialog *editor)
+    {
+        auto *palette = control<ui::DrawGrid>(editor, "DrawGrid3");
+        auto *map = control<ui::DrawGrid>(editor, "DrawGrid2");
+        for (int fragment : {sky, brick, gold, stone, grass, sand, earth}) {
+            pickFragment(palette, fragment);
+            for (int row = 0; row < fieldRows; ++row)
+                for (int column = 0; column < fieldColumns; ++column)
+                    if (fragmentAt(column, row) == fragment)
+                        QTest::mouseClick(map, Qt::LeftButton, {}, map->cellRect(column, row).center());
+        }
+        settle();
+    }
+
+    // Clicks a slot picture and answers the frame-number prompt with `frame`.
+    static void enterFrame(QDialog *creator, int slot, int frame)
+    {
+        whenModal([frame](QWidget *widget) {
+            QDialog *prompt = expectDialog(widget, "fmNumberCadre");
+            auto *edit = control<ui::SpinEdit>(prompt, "seNumberCadre");
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(frame));
+            click(control<ui::SpeedButton>(prompt, "SpeedButton1"));
+        });
+        click(control<ui::PictureBox>(creator, QStringLiteral("slotPicture%1").arg(slot)), QPoint(28, 28));
+    }
+
+    QPoint at(QWidget *widget, QPoint point) const { return widget->mapTo(m_main, point); }
+
+    // Picks palette entry `entry` as a person does (over the bare panel beside its thumbnail,
+    // where the palette follows the pointer) and drops it on the canvas.
+    void drop(int entry, QPoint onCanvas)
+    {
+        QWidget *level = control<QWidget>(m_main, "FrLevelEditor1");
+        QWidget *palette = control<QWidget>(level, "pnObjectsList");
+        const QPoint beside = at(palette, QPoint(40, 50 * (entry - 1) + 10));
+        const QPoint target = at(m_canvas, onCanvas);
+        QWindow *window = m_main->windowHandle();
+        QTest::mouseMove(window, beside);
+        QTest::mouseClick(window, Qt::LeftButton, {}, beside);
+        QTest::mouseMove(window, target);
+        QTest::mouseClick(window, Qt::LeftButton, {}, target);
+        settle();
+    }
+
+    MainWindow *m_main;
+    QString m_workspace;
+    Shooter &m_shooter;
+    ui::PictureBox *m_canvas = nullptr;
+    bool m_chooserShot = false;
+    const QPoint m_walkerOnCanvas{480, 120};
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    appid::applyToApplication();
+    applyClassicFont();
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: brevanto-screenshots <output folder>\n";
+        return 2;
+    }
+    // A tour that stops half-way (a dialog that never opens) ends the run instead of hanging it.
+    QTimer::singleShot(180000, [] { fail(QStringLiteral("the screenshots did not finish within three minutes")); });
+
+    // A fixed folder, so that the working-directory field reads the same in every run and an
+    // unchanged editor gives unchanged pictures.
+    const QString workspace = QDir::tempPath() + QStringLiteral("/brevanto-screenshots/game");
+    QDir(workspace).removeRecursively();
+    sample::createSampleWorkspace(workspace);
+    Shooter shooter(QString::fromLocal8Bit(argv[1]));
+    testsupport::ErrorRecorder errors;
+
+    std::unique_ptr<MainWindow> main(createStartupWindows(workspace));
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        fail(QStringLiteral("the main window was not shown"));
+    settle();
+
+    Tour tour(main.get(), workspace, shooter);
+    const std::vector<std::function<void()>> steps{
+        [&] { tour.scriptEditor(); },
+        [&] { tour.eventsEditor(); },
+        // The new-event dialog's step goes here, once the dialog exists.
+        [&] { tour.backgroundEditor(); },
+        [&] { tour.activeObjectCreator(); },
+        [&] { tour.levelEditor(); },
+        [&] { tour.movementDialogs(); },
+    };
+    for (const auto &step : steps) {
+        step();
+        if (!errors.messages.isEmpty())
+            fail(QStringLiteral("error box: ") + errors.messages.join(QLatin1Char('\n')));
+    }
+
+    main.reset();
+    QDir(workspace).removeRecursively();
+    QTextStream out(stdout);
+    for (const QString &path : shooter.written())
+        out << "wrote " << path << '\n';
+    return 0;
+}
