@@ -66,6 +66,16 @@ void settle()
     QTest::qWait(30);
 }
 
+// A right click as a person makes it, through the window under the widget.
+void rightClick(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    settle();
+}
+
 void click(QWidget *widget, QPoint at = {})
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
@@ -192,8 +202,33 @@ public:
         settle();
     }
 
-    // Where the new-event dialog (fmNewEvent, opened from the events editor) is pictured once it
-    // exists: add its step to the list in main() and its picture to the README.
+    // The events editor's row pop-up, then the new-event dialog it opens, with the timer
+    // category's menu open.
+    void newEventDialog()
+    {
+        QWidget *frame = control<QWidget>(m_main, "FrEventsEditor1");
+        auto *rowMenu = control<ui::PopupMenu>(frame, "PopupMenu1");
+        rightClick(control<ui::SpeedButton>(frame, "rowNumberButton1"));
+        if (!QTest::qWaitFor([rowMenu] { return rowMenu->isVisible(); }))
+            fail(QStringLiteral("the row pop-up did not open"));
+        settle();
+        m_shooter.shoot(m_main, QStringLiteral("events-row-popup"), rowMenu);
+
+        whenModal([this](QWidget *widget) {
+            QDialog *dialog = expectDialog(widget, "fmNewEvent");
+            auto *menu = control<ui::PopupMenu>(dialog, "PopupMenu7");
+            rightClick(control<ui::PictureBox>(dialog, "imevent7"));
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+                fail(QStringLiteral("the condition menu did not open"));
+            settle();
+            m_shooter.shoot(dialog, QStringLiteral("new-event-dialog"), menu);
+            menu->close();
+            dialog->close();
+        });
+        control<QAction>(rowMenu, "N1")->trigger();
+        rowMenu->close();
+        settle();
+    }
 
 private:
     // Without a text cursor blinking in whichever field last had the focus.
@@ -330,7 +365,7 @@ int main(int argc, char *argv[])
     const std::vector<std::function<void()>> steps{
         [&] { tour.scriptEditor(); },
         [&] { tour.eventsEditor(); },
-        // The new-event dialog's step goes here, once the dialog exists.
+        [&] { tour.newEventDialog(); },
         [&] { tour.backgroundEditor(); },
         [&] { tour.activeObjectCreator(); },
         [&] { tour.levelEditor(); },
