@@ -21,22 +21,13 @@
 
 #include <memory>
 
+using testsupport::CurrentDirectory;
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
 using testsupport::whenModal;
 
 namespace {
-
-// Makes `dir` the process's current directory while it lives.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentDirectory() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 QDialog *dialogNamed(QWidget *widget, const char *formName)
 {

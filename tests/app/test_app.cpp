@@ -35,6 +35,7 @@
 
 #include <memory>
 
+using testsupport::CurrentDirectory;
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
@@ -44,16 +45,6 @@ namespace {
 const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
 const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
 const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
-
-// Makes `dir` the process's current directory while it lives.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentDirectory() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 QString visibleFrame(MainWindow *form)
 {

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+using testsupport::CurrentDirectory;
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
@@ -27,16 +28,6 @@ namespace {
 using Action = StartRequest::Action;
 
 const QString program = QStringLiteral("brevanto");
-
-// Makes `dir` the process's current directory while it lives.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentDirectory() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
 
 struct Finished {
     int exitCode = -1;

@@ -17,21 +17,12 @@
 
 #include <memory>
 
+using testsupport::CurrentDirectory;
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
 
 namespace {
-// Makes `dir` the process's current directory while it lives.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentDirectory() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old;
-};
-
 void rightClick(QWidget *widget)
 {
     QWidget *window = widget->window();

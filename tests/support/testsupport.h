@@ -44,6 +44,18 @@ template <class T> T *newestControl(const QObject *root, const QString &name)
     return all.isEmpty() ? nullptr : all.last();
 }
 
+// Makes `dir` the process's current directory while it lives.
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const QString &dir) : m_old(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~CurrentDirectory() { QDir::setCurrent(m_old); }
+    CurrentDirectory(const CurrentDirectory &) = delete;
+    CurrentDirectory &operator=(const CurrentDirectory &) = delete;
+
+private:
+    QString m_old;
+};
+
 // A fresh working directory with empty `images` and `objects` folders.
 class TempWorkspace {
 public:
