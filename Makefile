@@ -4,8 +4,10 @@ WORKSPACE ?= $(CURDIR)/workspace
 JOBS      ?= $(shell nproc)
 # CI builds set WERROR=ON so that a new warning fails the build.
 WERROR    ?= OFF
+# Seconds each fuzz target runs for in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -38,5 +40,11 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
+# The fuzz targets need clang and its sanitizer runtimes, which only this entry point installs;
+# they are built apart, in build-fuzz.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) build-fuzz
