@@ -118,6 +118,30 @@ Drawn drawFast(QImage &surface, QPoint at, const QString &path)
     }
 }
 
+// Where the blit check draws a picture of `picture` size on a canvas of `canvas` size, chosen by
+// the input's last bytes: straddling the top-left corner, straddling the bottom-right corner,
+// near the top-left inside, or anywhere from 256 pixels before the canvas to 256 behind it
+// (mostly clipped or wholly outside).
+QPoint drawingPosition(const QByteArray &input, QSize picture, QSize canvas)
+{
+    if (input.size() < 4)
+        return QPoint(0, 0);
+    const auto *end = reinterpret_cast<const uchar *>(input.constData()) + input.size() - 4;
+    const int w = std::max(picture.width(), 0), h = std::max(picture.height(), 0);
+    switch (end[3] % 4) {
+    case 0:
+        return QPoint(-w / 2, -h / 2);
+    case 1:
+        return QPoint(canvas.width() - w / 2, canvas.height() - h / 2);
+    case 2:
+        return QPoint(end[0] % 64, end[1] % 64);
+    default:
+        constexpr int margin = 256;
+        return QPoint(qFromLittleEndian<quint16>(end) % (canvas.width() + 2 * margin) - margin,
+                      end[2] * (canvas.height() + 2 * margin) / 256 - margin);
+    }
+}
+
 // Ends of the file header, the old 12-byte header, the 40-byte header, its colour masks and the
 // two long headers: the header check is given starts of the file cut at each of them.
 constexpr qsizetype headerCuts[] = {2, 14, 18, 26, 54, 66, 122, 138};
@@ -191,53 +215,39 @@ QString checkBmpReaders(const QByteArray &input)
 
 QString checkBmpBlit(const QByteArray &input)
 {
-    // Two surfaces the size of the level canvas, kept between inputs: only the part the last
-    // input drew on is reset, so a run costs little more than the drawing and one comparison.
-    constexpr QRgb background = qRgb(1, 2, 3);
+    // Two surfaces the size of the level canvas, kept between inputs: only the rectangle the
+    // last picture was drawn on is reset, and a comparison of the whole surfaces after every
+    // input shows a pixel set anywhere else. Plain row copies keep that cheap: the fuzzer
+    // traces every comparison of an instrumented per-pixel loop.
     static QImage fast = [] {
         QImage surface(921, 649, QImage::Format_RGB32);
-        surface.fill(background);
+        surface.fill(qRgb(1, 2, 3));
         return surface;
     }();
+    static const QImage background = fast.copy();
     static QImage general = fast.copy();
     static QRect drawn;
-    if (!drawn.isEmpty()) {
-        for (QImage *surface : {&fast, &general})
-            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-                auto *row = reinterpret_cast<QRgb *>(surface->scanLine(y));
-                std::fill(row + drawn.left(), row + drawn.right() + 1, background);
-            }
-    }
-
-    // Positions from 256 pixels before the canvas to 256 pixels behind it, so that pictures are
-    // drawn whole, clipped on every side and wholly outside.
-    constexpr int margin = 256;
-    QPoint at(0, 0);
-    if (input.size() >= 4) {
-        const auto *end = reinterpret_cast<const uchar *>(input.constData()) + input.size() - 4;
-        at = QPoint(qFromLittleEndian<quint16>(end) % (fast.width() + 2 * margin) - margin,
-                    qFromLittleEndian<quint16>(end + 2) % (fast.height() + 2 * margin) - margin);
-    }
+    for (QImage *surface : {&fast, &general})
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            std::memcpy(surface->scanLine(y) + drawn.left() * sizeof(QRgb),
+                        background.constScanLine(y) + drawn.left() * sizeof(QRgb), size_t(drawn.width()) * sizeof(QRgb));
+    drawn = QRect();
 
     const QString path = ScratchFile::write(QStringLiteral("bmp"), input);
+    const Loaded byGeneral = loadWith([&] { return gfx::loadPicture(path); });
+    const QPoint at = drawingPosition(input, byGeneral.picture.size(), fast.size());
+    if (byGeneral.refusal.isEmpty()) {
+        gfx::Canvas(general).Draw(at.x(), at.y(), byGeneral.picture);
+        drawn = QRect(at, byGeneral.picture.size()) & fast.rect();
+    }
     const Drawn byFast = drawFast(fast, at, path);
-    const Loaded byGeneral = loadWith([&] {
-        const QImage picture = gfx::loadPicture(path);
-        gfx::Canvas(general).Draw(at.x(), at.y(), picture);
-        return picture;
-    });
-    // Whatever the outcome, a failed comparison below stops the run, so only the picture's
-    // rectangle can differ from the background next time.
-    drawn = byGeneral.refusal.isEmpty() ? QRect(at, byGeneral.picture.size()) & fast.rect() : fast.rect();
 
     if (byFast.refusal.isEmpty() != byGeneral.refusal.isEmpty())
         return QStringLiteral("the fast drawer %1 a file the general reader %2 (%3)")
             .arg(byFast.refusal.isEmpty() ? QStringLiteral("draws") : QStringLiteral("refuses"),
                  byGeneral.refusal.isEmpty() ? QStringLiteral("decodes") : QStringLiteral("refuses"),
                  byFast.refusal + byGeneral.refusal);
-    if (!byGeneral.refusal.isEmpty())
-        return QString();
-    if (byFast.size != byGeneral.picture.size())
+    if (byGeneral.refusal.isEmpty() && byFast.size != byGeneral.picture.size())
         return QStringLiteral("the fast drawer reports %1 x %2, the general reader %3 x %4")
             .arg(byFast.size.width())
             .arg(byFast.size.height())
