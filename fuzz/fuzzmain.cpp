@@ -11,6 +11,19 @@ namespace {
 
 fuzz::EntryPoint target = nullptr;
 
+// libFuzzer takes every non-zero byte of this section as a feature of the input just run, and
+// clears the section before the next one.
+__attribute__((section("__libfuzzer_extra_counters"), used)) uint8_t refusalFeatures[4096];
+
+// Numbers are left out of a message, so that each picture size refused for being too large
+// does not count as a new way of failing.
+void countRefusal(const QString &message)
+{
+    QString reason = message;
+    reason.removeIf([](QChar c) { return c.isDigit(); });
+    refusalFeatures[qHash(reason) % sizeof refusalFeatures] = 1;
+}
+
 // Qt's warnings about odd pictures would bury the fuzzer's own output; fatal messages still
 // stop the run, as a crash.
 void dropWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -30,6 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::fprintf(stderr, "no entry point for the fuzz target \"%s\"\n", BREVANTO_FUZZ_TARGET);
         std::abort();
     }
+    fuzz::observeRefusals(countRefusal);
     qInstallMessageHandler(dropWarnings);
     // Some image format plugins (icons) need a GUI application; it lives as long as the process.
     qputenv("QT_QPA_PLATFORM", "offscreen");

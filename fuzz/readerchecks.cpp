@@ -93,6 +93,8 @@ struct Loaded {
     QString refusal; // the gfx::Error message; empty when the picture was read
 };
 
+RefusalObserver refusalObserver = nullptr;
+
 template <class Read> Loaded loadWith(Read read)
 {
     Loaded result;
@@ -100,6 +102,8 @@ template <class Read> Loaded loadWith(Read read)
         result.picture = read();
     } catch (const gfx::Error &failure) {
         result.refusal = failure.message();
+        if (refusalObserver)
+            refusalObserver(result.refusal);
     }
     return result;
 }
@@ -147,6 +151,11 @@ QPoint drawingPosition(const QByteArray &input, QSize picture, QSize canvas)
 constexpr qsizetype headerCuts[] = {2, 14, 18, 26, 54, 66, 122, 138};
 
 } // namespace
+
+void observeRefusals(RefusalObserver observer)
+{
+    refusalObserver = observer;
+}
 
 EntryPoint entryPoint(const QString &name)
 {

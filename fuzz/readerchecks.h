@@ -13,6 +13,13 @@ namespace fuzz {
 // fault as well, and so is any crash or sanitizer report.
 using EntryPoint = QString (*)(const QByteArray &input);
 
+// Called, when set, with the message of every refusal the checks see. The fuzzers count each
+// distinct message as coverage: libpng and Qt's readers are not instrumented, so without it the
+// fuzzer would see no difference between an input refused at the signature and one that gets
+// far into a picture's data.
+using RefusalObserver = void (*)(const QString &message);
+void observeRefusals(RefusalObserver observer);
+
 // The entry point of the target named `name` in fuzz/targets.txt, or null when there is none.
 EntryPoint entryPoint(const QString &name);
 
