@@ -15,11 +15,12 @@ fuzz::EntryPoint target = nullptr;
 // clears the section before the next one.
 __attribute__((section("__libfuzzer_extra_counters"), used)) uint8_t refusalFeatures[4096];
 
-// Numbers are left out of a message, so that each picture size refused for being too large
-// does not count as a new way of failing.
+// Only the reason at the end of a message counts, without its numbers: chunk names, file names
+// and picture sizes in front of it would make every mutated chunk name or size a new way of
+// failing, and fill the corpus with them.
 void countRefusal(const QString &message)
 {
-    QString reason = message;
+    QString reason = message.section(QStringLiteral(": "), -1);
     reason.removeIf([](QChar c) { return c.isDigit(); });
     refusalFeatures[qHash(reason) % sizeof refusalFeatures] = 1;
 }
