@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh [target...]     (all targets of fuzz/targets.txt when none is named)
 #
 # FUZZ_BUILD (default build-fuzz) is the build folder; FUZZ_NO_BUILD=1 skips building, for
-# running several targets side by side from one build. Each target keeps its growing corpus in
+# running several targets side by side from one build; FUZZ_FLAGS adds libFuzzer flags (later
+# flags win, e.g. FUZZ_FLAGS=-max_len=4096). Each target keeps its growing corpus in
 # <build>/fuzz/corpus/<target> between runs; libFuzzer's output is in <build>/fuzz/<target>.log.
 set -euo pipefail
 
@@ -58,7 +59,7 @@ for name in "${order[@]}"; do
   status=0
   # A single input that takes 10 s is a hang; 2 GB is far beyond any sound reading.
   QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" ${FUZZ_FLAGS:-} \
     "$corpus" "${seed_dirs[@]}" >"$log" 2>&1 || status=$?
 
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
