@@ -6,8 +6,10 @@ PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
 # CI builds set WERROR=ON so that a new warning fails the build.
 WERROR    ?= OFF
+# Seconds each fuzz target runs for in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench soak install screenshots clean
+.PHONY: all deps configure build run test bench soak fuzz install screenshots clean
 
 all: build
 
@@ -76,5 +78,11 @@ screenshots: configure
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen1280.json \
 	  $(BUILD)/tools/screenshots/brevanto-screenshots "$(CURDIR)/docs/screenshots"
 
+# The fuzz targets need clang and its sanitizer runtimes, which only this entry point installs;
+# they are built apart, in build-fuzz.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

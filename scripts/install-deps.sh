@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need, but only those that
-# are missing: a machine that has them all is left untouched.
+# are missing: a machine that has them all is left untouched. With the argument "fuzz" it also
+# installs what the fuzz targets need (clang and its sanitizer and libFuzzer runtimes).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   xvfb xauth fonts-liberation2
   desktop-file-utils appstream
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

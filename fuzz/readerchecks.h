@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The entry points of the fuzz targets. Each runs one input through a reader of outside bytes
+// and checks what must hold whatever the input: the reader either gives a sound result or
+// refuses with gfx::Error, and readers that should agree do. The fuzzers call them for every
+// generated input; the replay test calls them for every seed and every kept crash input.
+namespace fuzz {
+
+// Returns an empty text, or what went wrong. Any exception other than gfx::Error escaping is a
+// fault as well, and so is any crash or sanitizer report.
+using EntryPoint = QString (*)(const QByteArray &input);
+
+// Called, when set, with the message of every refusal the checks see. The fuzzers count each
+// distinct message as coverage: libpng and Qt's readers are not instrumented, so without it the
+// fuzzer would see no difference between an input refused at the signature and one that gets
+// far into a picture's data.
+using RefusalObserver = void (*)(const QString &message);
+void observeRefusals(RefusalObserver observer);
+
+// The entry point of the target named `name` in fuzz/targets.txt, or null when there is none.
+EntryPoint entryPoint(const QString &name);
+
+// "bmp": the structural check, the header check the fast drawer uses, the palette and
+// true-colour decoders and the general BMP reader.
+QString checkBmpReaders(const QByteArray &input);
+
+// "bmp_blit": the level canvas's fast BMP drawer at a position taken from the input's last
+// bytes, compared with the general reader drawing the same file.
+QString checkBmpBlit(const QByteArray &input);
+
+// "png": the tileset decoder and its size limits.
+QString checkPngDecoder(const QByteArray &input);
+
+// "objectkind": the first-line reader of object files.
+QString checkObjectKind(const QByteArray &input);
+
+// "pictures": picture loading by extension, as the strip loader and the thumbnails use it, with
+// the input saved as a .bmp, an .ico and a .png file.
+QString checkPictureLoading(const QByteArray &input);
+
+} // namespace fuzz

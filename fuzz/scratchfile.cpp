@@ -1,0 +1,46 @@
+#include "scratchfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fuzz {
+
+namespace {
+
+const QTemporaryDir &folder()
+{
+    static const QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder for the fuzz inputs\n");
+        std::abort();
+    }
+    return dir;
+}
+
+} // namespace
+
+QString ScratchFile::write(const QString &extension, const QByteArray &bytes)
+{
+    const QString path = folder().filePath(QStringLiteral("input.") + extension);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    qsizetype written = 0;
+    while (fd >= 0 && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (fd < 0 || ::close(fd) != 0 || written != bytes.size()) {
+        std::fprintf(stderr, "cannot write the fuzz input to %s\n", name.constData());
+        std::abort();
+    }
+    return path;
+}
+
+} // namespace fuzz
