@@ -295,16 +295,16 @@ private slots:
         control<ui::LabeledEdit>(m_window.get(), "leNameOdject")->setText(name);
         create();
 
-        const QString subfolder = stem.contains(QLatin1Char('/')) ? stem.section(QLatin1Char('/'), 0, 0) : QString();
         if (failing.isEmpty()) {
             QCOMPARE(m_errors->messages, QStringList());
             verifyObject(stem, m_strip);
-            const QString leaf = stem.section(QLatin1Char('/'), -1);
-            const QString folder = subfolder.isEmpty() ? m_ws->objects() : object(subfolder);
-            QStringList expected = names({leaf + QStringLiteral(".bvt"), leaf + QStringLiteral("1.bmp"), leaf + QStringLiteral(".bmp")});
-            if (subfolder.isEmpty())
+            // Only the three files, in the folder the name leads to.
+            const QFileInfo objectFile(object(stem + QStringLiteral(".bvt")));
+            QStringList expected = names({objectFile.fileName(), objectFile.completeBaseName() + QStringLiteral("1.bmp"),
+                                          objectFile.completeBaseName() + QStringLiteral(".bmp")});
+            if (!stem.contains(QLatin1Char('/')))
                 expected = names({expected[0], expected[1], expected[2], QStringLiteral("guards")});
-            QCOMPARE(entries(folder), expected);
+            QCOMPARE(entries(objectFile.path()), expected);
             QVERIFY(!m_window->isVisible());
             return;
         }
