@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -122,6 +123,12 @@ private slots:
 
         const QByteArray bmp = badfiles::bmpBytes(testsupport::patternPicture(160, 20));
         const QByteArray png = badfiles::pngBytes(testsupport::patternPicture(40, 10));
+        // Sound headers that declare a picture of 0 x 0 pixels, and no pixels.
+        QByteArray zeroByZero = bmp.left(54);
+        qToLittleEndian<qint32>(0, zeroByZero.data() + 18);
+        qToLittleEndian<qint32>(0, zeroByZero.data() + 22);
+        qToLittleEndian<quint32>(54, zeroByZero.data() + 2);
+        qToLittleEndian<quint32>(0, zeroByZero.data() + 34);
         struct Row {
             const char *name;
             QByteArray bytes;
@@ -132,6 +139,7 @@ private slots:
         const Row rows[] = {
             {"0 bytes", QByteArray(), "strip.bmp", "Cannot decode picture", false},
             {"header only", bmp.left(54), "strip.bmp", "Cannot decode picture", false},
+            {"0 x 0 declared", zeroByZero, "strip.bmp", "Cannot decode picture", false},
             {"truncated", bmp.left(bmp.size() / 2), "strip.bmp", "Cannot decode picture", false},
             {"not a BMP", QByteArray("frames, honestly\r\n"), "strip.bmp", "Cannot decode picture", false},
             {"100000 x 100000 in 100 bytes", badfiles::hugeDeclaredBmp(), "strip.bmp", "Cannot decode picture", false},
