@@ -4,7 +4,7 @@
 // seldom finds: an active object placed on the level and its movement dialogs opened from the
 // canvas's pop-up, or the events editor's new row and the new-event dialog's condition menus.
 // After every step it checks that no modal window is stuck and that every file in the objects
-// folder is complete. Usage: random_run [--seed N] [--events N]
+// folder is complete. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "graphics/error.h"
@@ -94,8 +94,9 @@ bool completeObjectFile(const QByteArray &bytes)
 
 class RandomRun : public QObject {
 public:
-    RandomRun(quint32 seed, int events, const QString &workspace)
-        : m_random(seed), m_seed(seed), m_events(events), m_workspace(workspace)
+    // `mustReach` names windows the run must have seen open by its end.
+    RandomRun(quint32 seed, int events, const QString &workspace, const QStringList &mustReach)
+        : m_random(seed), m_seed(seed), m_events(events), m_workspace(workspace), m_mustReach(mustReach)
     {
         QDirIterator files(workspace, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
@@ -115,6 +116,9 @@ public:
         QTimer::singleShot(0, this, [this] { step(); });
         m_loop.exec();
         ui::setErrorSink(nullptr);
+        for (const QString &window : std::as_const(m_mustReach))
+            if (!m_seen.contains(window))
+                fail(QStringLiteral("the run never reached the window \"%1\"").arg(window));
         std::printf("random run: seed %u, %d events, %d error messages, no failure\n", m_seed, m_done, m_errorCount);
         for (auto it = m_visits.cbegin(); it != m_visits.cend(); ++it)
             std::printf("  %d events in %s\n", it.value(), qPrintable(it.key()));
@@ -172,8 +176,11 @@ private:
             if (!m_closing->isVisible())
                 m_closing = nullptr;
         }
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
-            fail(QStringLiteral("the modal window \"%1\" is hidden").arg(modal->objectName()));
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (!modal->isVisible())
+                fail(QStringLiteral("the modal window \"%1\" is hidden").arg(modal->objectName()));
+            m_seen.insert(modal->objectName());
+        }
         checkObjectFiles();
     }
 
@@ -648,6 +655,8 @@ private:
     int m_closeAttempts = 0;
     QHash<QString, QString> m_checked;
     QMap<QString, int> m_visits;
+    QStringList m_mustReach;
+    QSet<QString> m_seen;
     QList<RouteStep> m_route;
     QString m_routeName;
     int m_routeStep = 0;
@@ -662,12 +671,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     quint32 seed = 1;
     int events = 1000;
+    QStringList mustReach;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--seed"))
             seed = args[i + 1].toUInt();
         else if (args[i] == QLatin1String("--events"))
             events = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--must-reach"))
+            mustReach = args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
     std::printf("random run: seed %u, %d events\n", seed, events);
     std::fflush(stdout);
@@ -681,7 +693,7 @@ int main(int argc, char *argv[])
     MainWindow *main = createStartupWindows();
     main->setWorkingDirectory(workspace.path());
     main->show();
-    const int code = RandomRun(seed, events, workspace.path()).run(main);
+    const int code = RandomRun(seed, events, workspace.path(), mustReach).run(main);
     delete main;
     return code;
 }
