@@ -177,6 +177,37 @@ private slots:
         QCOMPARE(canvasPixel(31, 31), green.rgb());
     }
 
+    void paletteExtremes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("visible"); // whether the scaled thumbnail keeps a whole pixel
+        QTest::newRow("1 x 1") << QSize(1, 1) << true;
+        QTest::newRow("30000 x 1") << QSize(30000, 1) << false;
+        QTest::newRow("1 x 30000") << QSize(1, 30000) << false;
+    }
+
+    // Pictures far from the thumbnail's proportions still make a thumbnail (a picture scaled to
+    // less than a pixel shows nothing), and the entry is picked and placed at its own size.
+    void paletteExtremes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, visible);
+        const QString path = writePicture(QStringLiteral("x"), solidPicture(size.width(), size.height(), blue));
+        addEntry(path);
+        QCOMPARE(m_errors->messages, QStringList());
+        auto *thumb = testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail1"));
+        QVERIFY(thumb);
+        QCOMPARE(thumb->picture().size(), size);
+        const QImage shown = thumb->grab().toImage();
+        QCOMPARE(shown.pixel(0, 0) == blue.rgb(), visible);
+        QCOMPARE(shown.pixel(37, 37) == blue.rgb(), visible); // 1 x 1 fits as 38 x 38
+        place(1, QPoint(50, 60));
+        QCOMPARE(m_errors->messages, QStringList());
+        const level::Placement &placed = level::state().placements.value(0);
+        QCOMPARE(QSize(placed.width, placed.height), size);
+        QCOMPARE(canvasPixel(50, 60), blue.rgb());
+    }
+
     void placedPictureSpoilt_data()
     {
         addBadPictureRows();
