@@ -31,9 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
