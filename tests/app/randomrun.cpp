@@ -3,6 +3,7 @@
 // a cancel. Now and then it follows a route a designer takes to the dialogs that random input
 // seldom finds: an active object placed on the level and its movement dialogs opened from the
 // canvas's pop-up, or the events editor's new row and the new-event dialog's condition menus.
+// Now and then another program spoils an object picture or puts it back.
 // After every step it checks that no modal window is stuck and that every file in the objects
 // folder is complete. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
 #include "app/mainwindow.h"
@@ -191,7 +192,7 @@ private:
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QFileInfo file(files.next());
-            const QString stamp = QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+            const QString stamp = stampOf(file);
             if (m_checked.value(file.filePath()) == stamp)
                 continue;
             const QString suffix = file.suffix();
@@ -209,6 +210,39 @@ private:
             }
             m_checked.insert(file.filePath(), stamp);
         }
+    }
+
+    static QString stampOf(const QFileInfo &file)
+    {
+        return QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    }
+
+    // Another program changes an object picture behind the editor's back: it is overwritten with
+    // a fixture picture, sound or damaged, or gets its own bytes back. The objects check leaves
+    // such a file alone until the editor writes it again.
+    void tamperWithPicture()
+    {
+        QStringList pictures;
+        QDirIterator files(m_workspace + QStringLiteral("/objects"), {QStringLiteral("*.bmp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pictures << files.next();
+        if (pictures.isEmpty())
+            return;
+        pictures.sort();
+        const QString path = pictures[pick(int(pictures.size()))];
+        if (m_originals.contains(path) && chance(50)) {
+            testsupport::writeFile(path, m_originals.take(path));
+        } else {
+            if (!m_originals.contains(path))
+                m_originals.insert(path, testsupport::readFile(path));
+            static const char *const replacements[] = {"empty.bmp", "truncated.bmp", "huge.bmp", "png-named.bmp",
+                                                       "one.bmp",   "strip.bmp",     "fon.bmp"};
+            const char *replacement = replacements[pick(int(std::size(replacements)))];
+            testsupport::writeFile(path, testsupport::readFile(m_workspace + QStringLiteral("/fixtures/")
+                                                               + QString::fromLatin1(replacement)));
+        }
+        m_checked.insert(path, stampOf(QFileInfo(path)));
     }
 
     void closeWindow(QWidget *window)
@@ -259,8 +293,10 @@ private:
             key(target);
         else if (kind < 92)
             type(target);
-        else if (kind < 94)
+        else if (kind < 93)
             restoreWorkingDirectory();
+        else if (kind < 94)
+            tamperWithPicture();
         else
             moveOver(target);
     }
@@ -653,6 +689,7 @@ private:
     QPointer<QWidget> m_closing;
     int m_closeAttempts = 0;
     QHash<QString, QString> m_checked;
+    QHash<QString, QByteArray> m_originals;
     QMap<QString, int> m_visits;
     QStringList m_mustReach;
     QSet<QString> m_seen;
