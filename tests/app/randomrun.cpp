@@ -1,11 +1,17 @@
 // A seeded random run through the real windows: clicks, drags, keys, typing and menu choices
 // sent to whichever window takes input, every file dialog answered with a random fixture file or
-// a cancel. After every step it checks that no modal window is stuck and that every file in the
-// objects folder is complete. Usage: random_run [--seed N] [--events N]
+// a cancel. Now and then it follows a route a designer takes to the dialogs that random input
+// seldom finds: an active object placed on the level and its movement dialogs opened from the
+// canvas's pop-up, or the events editor's new row and the new-event dialog's condition menus.
+// Now and then another program spoils an object picture or puts it back.
+// After every step it checks that no modal window is stuck and that every file in the objects
+// folder is complete. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
+#include "level/leveleditor.h"
+#include "level/levelstate.h"
 #include "sample/samplegen.h"
 #include "support/badfiles.h"
 #include "support/pngfiles.h"
@@ -27,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -87,8 +94,9 @@ bool completeObjectFile(const QByteArray &bytes)
 
 class RandomRun : public QObject {
 public:
-    RandomRun(quint32 seed, int events, const QString &workspace)
-        : m_random(seed), m_seed(seed), m_events(events), m_workspace(workspace)
+    // `mustReach` names windows the run must have seen open by its end.
+    RandomRun(quint32 seed, int events, const QString &workspace, const QStringList &mustReach)
+        : m_random(seed), m_seed(seed), m_events(events), m_workspace(workspace), m_mustReach(mustReach)
     {
         QDirIterator files(workspace, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
@@ -108,9 +116,14 @@ public:
         QTimer::singleShot(0, this, [this] { step(); });
         m_loop.exec();
         ui::setErrorSink(nullptr);
+        for (const QString &window : std::as_const(m_mustReach))
+            if (!m_seen.contains(window))
+                fail(QStringLiteral("the run never reached the window \"%1\"").arg(window));
         std::printf("random run: seed %u, %d events, %d error messages, no failure\n", m_seed, m_done, m_errorCount);
         for (auto it = m_visits.cbegin(); it != m_visits.cend(); ++it)
             std::printf("  %d events in %s\n", it.value(), qPrintable(it.key()));
+        for (auto it = m_routeEnds.cbegin(); it != m_routeEnds.cend(); ++it)
+            std::printf("  %s: %d times\n", qPrintable(it.key()), it.value());
         return 0;
     }
 
@@ -163,8 +176,11 @@ private:
             if (!m_closing->isVisible())
                 m_closing = nullptr;
         }
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
-            fail(QStringLiteral("the modal window \"%1\" is hidden").arg(modal->objectName()));
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (!modal->isVisible())
+                fail(QStringLiteral("the modal window \"%1\" is hidden").arg(modal->objectName()));
+            m_seen.insert(modal->objectName());
+        }
         checkObjectFiles();
     }
 
@@ -176,7 +192,7 @@ private:
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QFileInfo file(files.next());
-            const QString stamp = QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+            const QString stamp = stampOf(file);
             if (m_checked.value(file.filePath()) == stamp)
                 continue;
             const QString suffix = file.suffix();
@@ -196,6 +212,39 @@ private:
         }
     }
 
+    static QString stampOf(const QFileInfo &file)
+    {
+        return QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    }
+
+    // Another program changes an object picture behind the editor's back: it is overwritten with
+    // a fixture picture, sound or damaged, or gets its own bytes back. The objects check leaves
+    // such a file alone until the editor writes it again.
+    void tamperWithPicture()
+    {
+        QStringList pictures;
+        QDirIterator files(m_workspace + QStringLiteral("/objects"), {QStringLiteral("*.bmp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pictures << files.next();
+        if (pictures.isEmpty())
+            return;
+        pictures.sort();
+        const QString path = pictures[pick(int(pictures.size()))];
+        if (m_originals.contains(path) && chance(50)) {
+            testsupport::writeFile(path, m_originals.take(path));
+        } else {
+            if (!m_originals.contains(path))
+                m_originals.insert(path, testsupport::readFile(path));
+            static const char *const replacements[] = {"empty.bmp", "truncated.bmp", "huge.bmp", "png-named.bmp",
+                                                       "one.bmp",   "strip.bmp",     "fon.bmp"};
+            const char *replacement = replacements[pick(int(std::size(replacements)))];
+            testsupport::writeFile(path, testsupport::readFile(m_workspace + QStringLiteral("/fixtures/")
+                                                               + QString::fromLatin1(replacement)));
+        }
+        m_checked.insert(path, stampOf(QFileInfo(path)));
+    }
+
     void closeWindow(QWidget *window)
     {
         if (m_closing != window)
@@ -206,6 +255,18 @@ private:
 
     void act()
     {
+        if (!m_route.isEmpty()) {
+            followRoute();
+            return;
+        }
+        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() && chance(4)) {
+            if (chance(50))
+                startMovementRoute();
+            else
+                startNewEventRoute();
+            followRoute();
+            return;
+        }
         if (QWidget *popup = QApplication::activePopupWidget()) {
             actOnPopup(popup);
             return;
@@ -232,10 +293,218 @@ private:
             key(target);
         else if (kind < 92)
             type(target);
-        else if (kind < 94)
+        else if (kind < 93)
             restoreWorkingDirectory();
+        else if (kind < 94)
+            tamperWithPicture();
         else
             moveOver(target);
+    }
+
+    // A route is the way a designer takes to a dialog that random input seldom finds. Each of
+    // its steps is one event of the run, so a modal window that one step opens is open for the
+    // next. A step returns false when the run is not where the route expects it; the route is
+    // then dropped and random input goes on from there.
+    using RouteStep = std::function<bool()>;
+
+    void followRoute()
+    {
+        const RouteStep next = m_route.takeFirst();
+        const int step = ++m_routeStep;
+        if (!next()) {
+            m_route.clear();
+            ++m_routeEnds[QStringLiteral("%1 stopped before step %2").arg(m_routeName).arg(step)];
+        } else if (m_route.isEmpty()) {
+            ++m_routeEnds[QStringLiteral("%1 went all the way").arg(m_routeName)];
+        }
+    }
+
+    void startRoute(const QString &name, QList<RouteStep> steps)
+    {
+        m_routeName = name;
+        m_routeStep = 0;
+        m_route = std::move(steps);
+    }
+
+    QWidget *mainControl(const char *name) { return m_main->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+    // Clicks a button of the main window's toolbar.
+    bool clickMain(const char *name)
+    {
+        QWidget *toolbar = m_main->centralWidget()->findChild<QWidget *>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+        QWidget *button = toolbar ? toolbar->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr;
+        if (!button || QApplication::activeModalWidget())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        return true;
+    }
+
+    void send(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at)
+    {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // A right click as the platform gives it: press, release, then the context menu request.
+    void rightClick(QWidget *widget, QPoint at)
+    {
+        QPointer<QWidget> alive = widget;
+        send(widget, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, at);
+        if (alive)
+            send(widget, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at);
+        if (alive) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, alive->mapToGlobal(at));
+            QApplication::sendEvent(alive, &request);
+        }
+    }
+
+    // Closes the open pop-up menu, then chooses its item `name` (any item when empty).
+    bool chooseFromPopup(const QString &name)
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        QList<QAction *> items = menu->actions();
+        if (!name.isEmpty()) {
+            auto *item = menu->findChild<QAction *>(name);
+            items = item ? QList<QAction *>{item} : QList<QAction *>();
+        }
+        closeWindow(menu);
+        if (items.isEmpty())
+            return false;
+        items[pick(int(items.size()))]->trigger();
+        return true;
+    }
+
+    // Level editor, load an active object, pick an active entry, drop it, right-click a placed
+    // active object and choose "редактировать перемещение"; now and then on into the key-control
+    // settings and the key chooser.
+    void startMovementRoute()
+    {
+        const QString object = chance(70) ? m_workspace + QStringLiteral("/objects/walker.bvt")
+                                          : m_workspace + QStringLiteral("/fixtures/active.bvt");
+        startRoute(QStringLiteral("movement route"), {
+            [this] { return clickMain("SpeedButton2") && clickMain("sbLoadObject"); },
+            [this, object] { return answerFileDialogWith(object); },
+            [this] { return pickActiveEntry(); },
+            [this] { return dropOnCanvas(); },
+            [this] { return rightClickActivePlacement(); },
+            [this] { return chooseFromPopup(QStringLiteral("N1")); },
+            [this] { return chance(60) && clickInModal("fmMovementType", "sbContrKlav"); },
+            [this] { return chance(60) && clickInModal("fmsbContrKlav", "Edit1"); },
+        });
+    }
+
+    // Events editor, right-click the row button "1", choose "новая строка", then right-click
+    // a condition icon of the new-event dialog and choose one of its items.
+    void startNewEventRoute()
+    {
+        startRoute(QStringLiteral("new-event route"), {
+            [this] { return clickMain("SpeedButton3"); },
+            [this] {
+                QWidget *row = mainControl("rowNumberButton1");
+                if (!row || !row->isVisible())
+                    return false;
+                rightClick(row, QPoint(10, 10));
+                return true;
+            },
+            [this] { return chooseFromPopup(QStringLiteral("N1")); },
+            [this] { return rightClickConditionIcon(); },
+            [this] { return chooseFromPopup(QString()); },
+        });
+    }
+
+    bool answerFileDialogWith(const QString &path)
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        edit->setFocus();
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    }
+
+    // Releases over the bare palette beside a visible active entry.
+    bool pickActiveEntry()
+    {
+        LevelEditor *editor = LevelEditor::newest();
+        QWidget *panel = mainControl("pnObjectsList");
+        if (!editor || !panel || QApplication::activeModalWidget())
+            return false;
+        QList<int> active;
+        // Entries past the twelfth lie below the panel's bottom.
+        for (int i = 1; i <= std::min(12, editor->palette().count()); ++i)
+            if (editor->palette().kinds[i - 1] == QLatin1String("active"))
+                active << i;
+        if (active.isEmpty())
+            return false;
+        const int entry = active[pick(int(active.size()))];
+        const QPoint beside(40 + pick(3), 50 * (entry - 1) + pick(40));
+        send(panel, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, beside);
+        send(panel, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, beside);
+        return level::state().pending.pending;
+    }
+
+    bool dropOnCanvas()
+    {
+        QWidget *canvas = mainControl("ImPositionObjects");
+        if (!canvas || QApplication::activeModalWidget())
+            return false;
+        const QPoint at(pick(700), 10 + pick(400));
+        send(canvas, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        return true;
+    }
+
+    // Right-clicks strictly inside the placed active object drawn on top at that point.
+    bool rightClickActivePlacement()
+    {
+        QWidget *canvas = mainControl("ImPositionObjects");
+        if (!canvas || QApplication::activeModalWidget())
+            return false;
+        const QList<level::Placement> &placed = level::state().placements;
+        for (qsizetype j = placed.size() - 1; j >= 0; --j) {
+            const level::Placement &p = placed[j];
+            if (p.kind != QLatin1String("active") || p.width < 3 || p.height < 3)
+                continue;
+            const QPoint centre(p.x + p.width / 2, p.y + p.height / 2);
+            if (!canvas->rect().contains(centre))
+                continue;
+            send(canvas, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, centre);
+            rightClick(canvas, centre);
+            return QApplication::activePopupWidget() != nullptr;
+        }
+        return false;
+    }
+
+    bool rightClickConditionIcon()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("fmNewEvent"))
+            return false;
+        QList<QWidget *> icons;
+        for (QWidget *child : dialog->findChildren<QWidget *>())
+            if (child->inherits("ui::PictureBox") && child->isVisible())
+                icons << child;
+        if (icons.isEmpty())
+            return false;
+        QWidget *icon = icons[pick(int(icons.size()))];
+        rightClick(icon, QPoint(5 + pick(20), 5 + pick(20)));
+        return true;
+    }
+
+    bool clickInModal(const char *window, const char *name)
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String(window))
+            return false;
+        auto *target = dialog->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!target)
+            return false;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        return true;
     }
 
     void actOnPopup(QWidget *popup)
@@ -420,7 +689,14 @@ private:
     QPointer<QWidget> m_closing;
     int m_closeAttempts = 0;
     QHash<QString, QString> m_checked;
+    QHash<QString, QByteArray> m_originals;
     QMap<QString, int> m_visits;
+    QStringList m_mustReach;
+    QSet<QString> m_seen;
+    QList<RouteStep> m_route;
+    QString m_routeName;
+    int m_routeStep = 0;
+    QMap<QString, int> m_routeEnds;
     QEventLoop m_loop;
 };
 
@@ -431,12 +707,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     quint32 seed = 1;
     int events = 1000;
+    QStringList mustReach;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--seed"))
             seed = args[i + 1].toUInt();
         else if (args[i] == QLatin1String("--events"))
             events = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--must-reach"))
+            mustReach = args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
     std::printf("random run: seed %u, %d events\n", seed, events);
     std::fflush(stdout);
@@ -450,7 +729,7 @@ int main(int argc, char *argv[])
     MainWindow *main = createStartupWindows();
     main->setWorkingDirectory(workspace.path());
     main->show();
-    const int code = RandomRun(seed, events, workspace.path()).run(main);
+    const int code = RandomRun(seed, events, workspace.path(), mustReach).run(main);
     delete main;
     return code;
 }
