@@ -13,12 +13,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace gfx {
 
@@ -34,10 +31,6 @@ QImage toSurfaceFormat(const QImage &image)
     painter.drawImage(0, 0, image);
     return result;
 }
-
-} // namespace
-
-namespace {
 
 QByteArray readWholeFile(const QString &path)
 {
@@ -158,21 +151,6 @@ QImage writablePicture(const QImage &picture, const QString &path)
     return rgb;
 }
 
-// Creates a file of a name no other file has, beside `path`, for unbuffered writing.
-void createBeside(QFile &file, const QString &path)
-{
-    if (QFileInfo(path).isDir())
-        throwFileError(QStringLiteral("create"), path, QStringLiteral("Is a directory"));
-    for (int attempt = 0;; ++attempt) {
-        file.setFileName(QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                      QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return;
-        if (attempt == 16 || !file.exists())
-            throwFileError(QStringLiteral("create"), path, file.errorString());
-    }
-}
-
 } // namespace
 
 void saveBmp(const QImage &picture, const QString &path)
@@ -184,22 +162,7 @@ void saveBmp(const QImage &picture, const QString &path)
 void saveScratchBmp(const QImage &picture, const QString &path)
 {
     const QImage rgb = writablePicture(picture, path);
-    QFile file;
-    createBeside(file, path);
-    const auto fail = [&file, &path](const QString &reason) {
-        file.close();
-        file.remove();
-        throwFileError(QStringLiteral("write"), path, reason);
-    };
-    if (!bmp::writeBmp24(rgb, file) || !file.flush())
-        fail(file.errorString());
-    file.close();
-    // Replaces an earlier file of the name in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
-                            error);
-    if (error)
-        fail(QString::fromLocal8Bit(error.message()));
+    writeWholeFile(path, [&rgb](QIODevice &file) { return bmp::writeBmp24(rgb, file); }, Durability::Scratch);
 }
 
 } // namespace gfx

@@ -2,7 +2,12 @@
 
 #include "graphics/error.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace gfx {
 
@@ -18,8 +23,53 @@ bool writeAll(QIODevice &device, const char *data, qint64 size)
     return true;
 }
 
-void writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &writeContents)
+namespace {
+
+// Creates a file of a name no other file has, beside `path`, for unbuffered writing.
+void createBeside(QFile &file, const QString &path)
 {
+    if (QFileInfo(path).isDir())
+        throwFileError(QStringLiteral("create"), path, QStringLiteral("Is a directory"));
+    for (int attempt = 0;; ++attempt) {
+        file.setFileName(QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                      QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return;
+        if (attempt == 16 || !file.exists())
+            throwFileError(QStringLiteral("create"), path, file.errorString());
+    }
+}
+
+// The write without waiting for the disk: QSaveFile always syncs before it renames.
+void writeScratchFile(const QString &path, const std::function<bool(QIODevice &)> &writeContents)
+{
+    QFile file;
+    createBeside(file, path);
+    const auto fail = [&file, &path](const QString &reason) {
+        file.close();
+        file.remove();
+        throwFileError(QStringLiteral("write"), path, reason);
+    };
+    if (!writeContents(file))
+        fail(file.errorString());
+    file.close();
+    // Replaces an earlier file of the name in one step.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            error);
+    if (error)
+        fail(QString::fromLocal8Bit(error.message()));
+}
+
+} // namespace
+
+void writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &writeContents,
+                    Durability durability)
+{
+    if (durability == Durability::Scratch) {
+        writeScratchFile(path, writeContents);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throwFileError(QStringLiteral("create"), path, file.errorString());

@@ -27,11 +27,6 @@ using testsupport::TempWorkspace;
 
 namespace {
 
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 QStringList names(std::initializer_list<QString> list)
 {
     QStringList sorted(list);
@@ -184,7 +179,7 @@ private slots:
                 // main frame is refused.
                 QCOMPARE(m_errors->messages.size(), 1);
                 QVERIFY2(m_errors->messages[0].contains(QStringLiteral("holds no picture")), qPrintable(m_errors->messages[0]));
-                QCOMPARE(entries(m_ws->objects()), names({QStringLiteral("ohrana.bvt"), QStringLiteral("ohrana1.bmp")}));
+                QCOMPARE(testsupport::folderEntries(m_ws->objects()), names({QStringLiteral("ohrana.bvt"), QStringLiteral("ohrana1.bmp")}));
                 QCOMPARE(testsupport::readFile(object(QStringLiteral("ohrana.bvt"))), defaultObjectFile());
                 QVERIFY(m_window->isVisible());
             } else {
@@ -217,7 +212,7 @@ private slots:
         } else {
             QCOMPARE(m_errors->messages.size(), 2);
             QVERIFY2(m_errors->messages[1].contains(QStringLiteral("No frame strip is loaded")), qPrintable(m_errors->messages[1]));
-            QCOMPARE(entries(m_ws->objects()), QStringList());
+            QCOMPARE(testsupport::folderEntries(m_ws->objects()), QStringList());
         }
     }
 
@@ -260,7 +255,7 @@ private slots:
             QCOMPARE(gfx::loadBmp(object(QStringLiteral("ohrana.bmp"))), strip);
         } else {
             QCOMPARE(m_errors->messages.size(), 2);
-            QCOMPARE(entries(m_ws->objects()), QStringList());
+            QCOMPARE(testsupport::folderEntries(m_ws->objects()), QStringList());
         }
     }
 
@@ -312,7 +307,7 @@ private slots:
                                           objectFile.completeBaseName() + QStringLiteral(".bmp")});
             if (!stem.contains(QLatin1Char('/')))
                 expected = names({expected[0], expected[1], expected[2], QStringLiteral("guards")});
-            QCOMPARE(entries(objectFile.path()), expected);
+            QCOMPARE(testsupport::folderEntries(objectFile.path()), expected);
             QVERIFY(!m_window->isVisible());
             return;
         }
@@ -322,7 +317,7 @@ private slots:
         QStringList expected = written;
         expected << QStringLiteral("guards");
         expected.sort();
-        QCOMPARE(entries(m_ws->objects()), expected);
+        QCOMPARE(testsupport::folderEntries(m_ws->objects()), expected);
         for (const QString &file : written)
             QCOMPARE(testsupport::readFile(object(file)), defaultObjectFile());
         QVERIFY(m_window->isVisible());
@@ -382,7 +377,7 @@ private slots:
         } else if (setUp == QLatin1String("objects is a file")) {
             QCOMPARE(testsupport::readFile(objects), QByteArray("old"));
         } else {
-            QCOMPARE(entries(objects), names({files[0], files[1], files[2]}));
+            QCOMPARE(testsupport::folderEntries(objects), names({files[0], files[1], files[2]}));
             for (const QString &file : files) {
                 if (!fresh.contains(file))
                     QCOMPARE(testsupport::readFile(object(file)), "old " + file.toUtf8());
@@ -420,7 +415,7 @@ private slots:
 
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->result(), int(QDialog::Rejected));
-        QCOMPARE(entries(m_ws->objects()), QStringList());
+        QCOMPARE(testsupport::folderEntries(m_ws->objects()), QStringList());
         QCOMPARE(m_errors->messages, QStringList());
         QCOMPARE(control<ui::SpinEdit>(m_window.get(), "seQuanCadre")->value(), 16);
         QCOMPARE(control<ui::SpinEdit>(m_window.get(), "seGlavCadre")->value(), 5);

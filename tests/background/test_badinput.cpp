@@ -23,15 +23,6 @@ using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
 
-namespace {
-
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
-
 class BackgroundBadInputTest : public QObject {
     Q_OBJECT
 
@@ -168,7 +159,7 @@ private slots:
         QCOMPARE(m_errors->messages.size(), 1);
         QVERIFY2(m_errors->messages[0].startsWith(QStringLiteral("Cannot create file \"%1\"").arg(ws::tilesetBitmapPath())),
                  qPrintable(m_errors->messages[0]));
-        QCOMPARE(entries(m_ws->images()), fileInItsPlace ? QStringList{QStringLiteral("qwer.bmp")} : QStringList());
+        QCOMPARE(testsupport::folderEntries(m_ws->images()), fileInItsPlace ? QStringList{QStringLiteral("qwer.bmp")} : QStringList());
     }
 
     void objectNames_data()
@@ -199,7 +190,7 @@ private slots:
         generate(name);
         if (stem != QLatin1String("-")) {
             QCOMPARE(m_errors->messages, QStringList());
-            QCOMPARE(entries(m_ws->objects()), (QStringList{stem + QStringLiteral(".bmp"), stem + QStringLiteral(".bvt")}));
+            QCOMPARE(testsupport::folderEntries(m_ws->objects()), (QStringList{stem + QStringLiteral(".bmp"), stem + QStringLiteral(".bvt")}));
             QCOMPARE(testsupport::readFile(m_ws->objects() + QLatin1Char('/') + stem + QStringLiteral(".bvt")),
                      QByteArray("fon\r\n"));
             QCOMPARE(gfx::loadBmp(m_ws->objects() + QLatin1Char('/') + stem + QStringLiteral(".bmp")).size(), QSize(64, 32));
@@ -207,7 +198,7 @@ private slots:
             QCOMPARE(m_errors->messages.size(), 1);
             QVERIFY2(m_errors->messages[0].contains(ws::objectFilePath(name)), qPrintable(m_errors->messages[0]));
             QVERIFY2(m_errors->messages[0].contains(reason), qPrintable(m_errors->messages[0]));
-            QCOMPARE(entries(m_ws->objects()), QStringList());
+            QCOMPARE(testsupport::folderEntries(m_ws->objects()), QStringList());
         }
         QVERIFY(m_window->isVisible());
     }
@@ -253,7 +244,7 @@ private slots:
         } else {
             m_directory = m_ws->file(QStringLiteral("gone"));
         }
-        const QStringList before = QDir(objects).exists() ? entries(objects) : QStringList();
+        const QStringList before = QDir(objects).exists() ? testsupport::folderEntries(objects) : QStringList();
         generate(QStringLiteral("sea"));
         limit.reset();
 
@@ -267,10 +258,10 @@ private slots:
         }
         if (setUp == QLatin1String("sea.bmp is a folder")) {
             // The object file is complete before the picture is saved.
-            QCOMPARE(entries(objects), (QStringList{QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt")}));
+            QCOMPARE(testsupport::folderEntries(objects), (QStringList{QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt")}));
             QCOMPARE(testsupport::readFile(objects + QStringLiteral("/sea.bvt")), QByteArray("fon\r\n"));
         } else if (QDir(objects).exists()) {
-            QCOMPARE(entries(objects), before);
+            QCOMPARE(testsupport::folderEntries(objects), before);
         } else if (QFileInfo(objects).isFile()) {
             QCOMPARE(testsupport::readFile(objects), QByteArray("old"));
         }
@@ -284,7 +275,7 @@ private slots:
         m_directory = m_ws->path() + QStringLiteral("  ");
         generate(QStringLiteral("sea"));
         QCOMPARE(m_errors->messages, QStringList());
-        QCOMPARE(entries(m_ws->objects()), (QStringList{QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt")}));
+        QCOMPARE(testsupport::folderEntries(m_ws->objects()), (QStringList{QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt")}));
     }
 
     void enterKeys_data()
@@ -323,7 +314,7 @@ private slots:
         QVERIFY(m_window->isVisible());
         QCOMPARE(bg::state().fragmentCount, fragments);
         QCOMPARE(control<QLabel>(m_window.get(), "Label8")->text(), realSize);
-        QCOMPARE(entries(m_ws->objects()), QStringList());
+        QCOMPARE(testsupport::folderEntries(m_ws->objects()), QStringList());
         QCOMPARE(m_errors->messages, QStringList());
     }
 };

@@ -72,6 +72,10 @@ private:
 // A picture of the given size whose every pixel has a distinct, position-derived colour.
 QImage patternPicture(int width, int height);
 
+// Every entry of a folder (files, folders, hidden ones) by name, so a test sees a temporary file
+// or a stray folder that a write left behind.
+QStringList folderEntries(const QString &dir);
+
 // Writes bytes to a file, creating it; fails the test's QVERIFY through the return value.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

@@ -45,11 +45,6 @@ void runWriter(Writer writer, const QString &objects)
     }
 }
 
-QStringList filesIn(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class WriteFaultsTest : public QObject {
@@ -150,7 +145,7 @@ private slots:
             QVERIFY2(outcome.failure.contains(QStringLiteral("File too large")), qPrintable(outcome.failure));
         }
 
-        QCOMPARE(filesIn(m_objects), (QStringList{QStringLiteral("obj.bmp"), QStringLiteral("obj.bvt"), QStringLiteral("obj1.bmp")}));
+        QCOMPARE(testsupport::folderEntries(m_objects), (QStringList{QStringLiteral("obj.bmp"), QStringLiteral("obj.bvt"), QStringLiteral("obj1.bmp")}));
         for (const QString &name : touchedFiles) {
             const QByteArray bytes = readFile(m_objects + QLatin1Char('/') + name);
             if (!replaced.contains(name))
@@ -175,7 +170,7 @@ private slots:
             QVERIFY2(failure.message().contains(m_objects + QStringLiteral("/obj.bmp")), qPrintable(failure.message()));
         }
         QVERIFY(QFileInfo(m_objects + QStringLiteral("/obj.bmp")).isDir());
-        QCOMPARE(filesIn(m_objects), (QStringList{QStringLiteral("obj.bmp"), QStringLiteral("obj.bvt"), QStringLiteral("obj1.bmp")}));
+        QCOMPARE(testsupport::folderEntries(m_objects), (QStringList{QStringLiteral("obj.bmp"), QStringLiteral("obj.bvt"), QStringLiteral("obj1.bmp")}));
     }
 };
 
