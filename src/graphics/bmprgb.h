@@ -21,6 +21,9 @@ std::optional<QImage> decodeRgbBmp(const QByteArray &file);
 // block at a time straight into the picture, with no copy of the whole file in memory. Returns
 // nothing for the files decodeRgbBmp leaves alone, and for a file that ends before its rows do
 // (it changed since its size was taken), so that the caller reads it the general way.
-std::optional<QImage> readRgbBmp(QIODevice &device, const QByteArray &head, qint64 fileSize);
+// When the file holds exactly the pixels, size and resolution of `likely` (a picture just
+// written to it), the result is `likely` itself, sharing its memory, instead of a second copy.
+std::optional<QImage> readRgbBmp(QIODevice &device, const QByteArray &head, qint64 fileSize,
+                                 const QImage &likely = QImage());
 
 } // namespace gfx

@@ -14,7 +14,6 @@ namespace gfx::bmp {
 
 namespace {
 
-constexpr qint32 pixelsPerMetre = 2835;
 constexpr qint64 blockSize = 1 << 20; // bytes handed to the device at a time, at least a row
 
 void putLe16(uchar *at, quint16 value)
@@ -41,8 +40,8 @@ void putHeaders(uchar *at, const PixelLayout &layout)
     putLe16(at + 26, 1);  // planes
     putLe16(at + 28, 24); // bits per pixel; compression (none) and colours used stay 0
     putLe32(at + 34, imageSize);
-    putLe32(at + 38, quint32(pixelsPerMetre));
-    putLe32(at + 42, quint32(pixelsPerMetre));
+    putLe32(at + 38, quint32(writtenPixelsPerMetre));
+    putLe32(at + 42, quint32(writtenPixelsPerMetre));
 }
 
 } // namespace

@@ -62,8 +62,8 @@ constexpr qint64 bmpHeadSize = 64 * 1024;
 // Reads a BMP file. A plain true-colour picture larger than the first read goes from the file
 // straight into the picture, which is returned; any other file is read whole into `bytes` and
 // nothing is returned. A file whose headers are refused is read whole too, so that it is
-// refused exactly as before.
-std::optional<QImage> readBmpFile(const QString &path, QByteArray &bytes)
+// refused exactly as before. A streamed picture equal to `likely` shares its memory.
+std::optional<QImage> readBmpFile(const QString &path, QByteArray &bytes, const QImage &likely = QImage())
 {
     {
         QFile file(path);
@@ -76,7 +76,7 @@ std::optional<QImage> readBmpFile(const QString &path, QByteArray &bytes)
         if (bytes.size() == size)
             return std::nullopt;
         if (bmpHeaderProblem(bytes, size).isEmpty())
-            if (std::optional<QImage> picture = readRgbBmp(file, bytes, size))
+            if (std::optional<QImage> picture = readRgbBmp(file, bytes, size, likely))
                 return picture;
     }
     bytes = readWholeFile(path);
@@ -101,6 +101,11 @@ QImage decodeCheckedBmp(const QByteArray &bytes, const QString &path)
 
 QImage loadPicture(const QString &path)
 {
+    return reloadPicture(path, QImage());
+}
+
+QImage reloadPicture(const QString &path, const QImage &written)
+{
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
         throw Error(QStringLiteral("Cannot load picture \"%1\": .%2 pictures are not decodable on this platform")
@@ -112,7 +117,7 @@ QImage loadPicture(const QString &path)
 
     if (extension == QLatin1String("bmp")) {
         QByteArray bytes;
-        if (std::optional<QImage> picture = readBmpFile(path, bytes))
+        if (std::optional<QImage> picture = readBmpFile(path, bytes, written))
             return *std::move(picture);
         const QString problem = bmpProblem(bytes);
         if (!problem.isEmpty())

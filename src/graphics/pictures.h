@@ -10,6 +10,11 @@ namespace gfx {
 // The result is in the surface format (see whitePicture).
 QImage loadPicture(const QString &path);
 
+// Reads a picture file as loadPicture does, when the file most likely holds `written`, a picture
+// just saved to it: a large BMP whose pixels, size and resolution all equal those of `written`
+// comes back as `written` itself, sharing its memory instead of holding a second copy.
+QImage reloadPicture(const QString &path, const QImage &written);
+
 // Reads a file as a BMP picture whatever its extension. A file that is not a sound BMP fails with
 // gfx::Error "Bitmap image is not valid", naming the file and the reason.
 QImage loadBmp(const QString &path);

@@ -7,6 +7,10 @@
 
 #include <png.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -109,6 +113,38 @@ const std::array<uchar, 65536> &overWhite()
     return table;
 }
 
+// One pixel of red, green, blue and straight alpha bytes over white, as an opaque 32-bit pixel.
+inline QRgb overWhitePixel(const uchar *table, const uchar *rgba)
+{
+    const uchar *over = table + rgba[3] * 256;
+    return qRgb(over[rgba[0]], over[rgba[1]], over[rgba[2]]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+const bool haveSsse3 = __builtin_cpu_supports("ssse3");
+
+// Four pixels a step: when all four are opaque, one byte shuffle turns R G B A into the
+// B G R A of 32-bit words; otherwise each goes through the table. Returns how many pixels it did.
+__attribute__((target("ssse3"))) int compositeRowSsse3(const uchar *table, uchar *bytes, int width)
+{
+    const __m128i toWords = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    auto *row = reinterpret_cast<QRgb *>(bytes);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        uchar *at = bytes + 4 * x;
+        const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(rgba, alpha), alpha)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(at), _mm_shuffle_epi8(rgba, toWords));
+            continue;
+        }
+        for (int i = 0; i < 4; ++i)
+            row[x + i] = overWhitePixel(table, at + 4 * i);
+    }
+    return x;
+}
+#endif
+
 // Turns a picture decoded as red, green, blue and straight alpha bytes into opaque 32-bit
 // pixels over white, in place.
 void compositeOverWhite(QImage &picture)
@@ -118,10 +154,13 @@ void compositeOverWhite(QImage &picture)
     for (int y = 0; y < height; ++y) {
         uchar *bytes = picture.scanLine(y);
         auto *row = reinterpret_cast<QRgb *>(bytes);
-        for (int x = 0; x < width; ++x, bytes += 4) {
-            const uchar *over = table + bytes[3] * 256;
-            row[x] = qRgb(over[bytes[0]], over[bytes[1]], over[bytes[2]]);
-        }
+        int x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (haveSsse3)
+            x = compositeRowSsse3(table, bytes, width);
+#endif
+        for (; x < width; ++x)
+            row[x] = overWhitePixel(table, bytes + 4 * x);
     }
 }
 

@@ -8,18 +8,17 @@
 #include <algorithm>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace level {
 
 namespace {
 
 // When a file is opened only its start is read: more than all the headers and colour masks a
-// BMP file can have. The rows a drawing needs are read when it is drawn, into one buffer that
-// every picture shares, so a redraw's working memory stays small and in the cache.
+// BMP file can have, or the whole of a file of up to a small object's size, so that such a file
+// costs one read. The rows a drawing needs are read when it is drawn, into one buffer that every
+// picture shares, so a redraw's working memory stays small and in the cache.
 constexpr qint64 headSize = 1024;
+constexpr qint64 wholeReadSize = 16 * 1024;
 
 // A read buffer kept between calls, so a redraw of many pictures allocates once.
 uchar *readBuffer(qint64 size)
@@ -28,23 +27,6 @@ uchar *readBuffer(qint64 size)
     if (size > qint64(buffer.size()))
         buffer.resize(size_t(size));
     return buffer.data();
-}
-
-// Reads `size` bytes at `offset` of `file`: in one call where the system offers it.
-bool readAt(QFile &file, qint64 offset, uchar *to, qint64 size)
-{
-#ifdef Q_OS_UNIX
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(file.handle(), to + done, size_t(size - done), off_t(offset + done));
-        if (got <= 0)
-            return false;
-        done += got;
-    }
-    return true;
-#else
-    return file.seek(offset) && file.read(reinterpret_cast<char *>(to), size) == size;
-#endif
 }
 
 // The pixel layout of an uncompressed 24- or 32-bit BMP whose pixel rows are all present in a
@@ -74,11 +56,10 @@ QRect visiblePart(const QImage &surface, QPoint at, QSize size)
 OpenedPicture::OpenedPicture(const QString &path)
     : m_path(path), m_file(path)
 {
-    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const qint64 fileSize = m_file.size();
-        m_headSize = std::min(fileSize, headSize);
+    if (const qint64 fileSize = m_file.size(); fileSize >= 0) {
+        m_headSize = fileSize <= wholeReadSize ? fileSize : headSize;
         m_head.reset(new uchar[size_t(m_headSize)]);
-        if (m_file.read(reinterpret_cast<char *>(m_head.get()), m_headSize) == m_headSize)
+        if (m_file.readAt(0, m_head.get(), m_headSize))
             m_layout = fastLayout(m_head.get(), m_headSize, fileSize);
     }
     if (m_layout)
@@ -137,7 +118,7 @@ bool OpenedPicture::drawFast(QImage &surface, QPoint at, CoveredSpans &covered)
             run = m_head.get() + runStart;
         } else {
             uchar *buffer = readBuffer(runSize);
-            if (!readAt(m_file, runStart, buffer, runSize))
+            if (!m_file.readAt(runStart, buffer, runSize))
                 return false;
             run = buffer;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "graphics/bmpformat.h"
+#include "graphics/readonlyfile.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -43,7 +43,7 @@ private:
     void decode();
 
     QString m_path;
-    QFile m_file;
+    gfx::ReadOnlyFile m_file;
     QSize m_size;
     std::optional<gfx::bmp::PixelLayout> m_layout; // set while the fast path reads the file
     std::unique_ptr<uchar[]> m_head;               // the first bytes of the file, all of a small one

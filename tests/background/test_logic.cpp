@@ -3,10 +3,13 @@
 #include "background/fragments.h"
 #include "background/mapgrid.h"
 #include "background/render.h"
+#include "background/tileset.h"
 #include "support/testsupport.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"
+#include "graphics/pictures.h"
 
+#include <QImageWriter>
 #include <QTest>
 
 using bg::State;
@@ -47,6 +50,8 @@ private slots:
     void renderLeavesPixelsBeyond1500();
     void renderPlacesFragmentsAtTheSlicingSize();
     void renderHasNoUpperFragmentLimit();
+
+    void loadedTilesetSharesThePicturesMemory();
 };
 
 void TestLogic::fragmentSize_data()
@@ -437,6 +442,27 @@ void TestLogic::renderHasNoUpperFragmentLimit()
     bool repainted = false;
     bg::repaintField(s, 3, 3, [&](int c, int r, int) { repainted |= c == 1 && r == 1; });
     QVERIFY(!repainted);
+}
+
+// The tileset bitmap and the picture read back from its BMP copy hold the same pixels once, not
+// twice; the picture is still what the copy holds.
+void TestLogic::loadedTilesetSharesThePicturesMemory()
+{
+    testsupport::TempWorkspace workspace;
+    QImage source(320, 240, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgba(x & 0xff, y, (x + y) & 0xff, x < 160 ? 255 : 100));
+    State &s = bg::state();
+    s.tilesetFileName = workspace.file(QStringLiteral("tiles.png"));
+    QVERIFY(QImageWriter(s.tilesetFileName, "png").write(source));
+    const QString copy = workspace.file(QStringLiteral("qwer.bmp"));
+
+    const QImage shown = bg::loadTileset(s, copy);
+    QCOMPARE(shown, gfx::loadPicture(copy));
+    QCOMPARE(shown, s.tileset);
+    QCOMPARE(shown.constBits(), s.tileset.constBits());
+    QCOMPARE(shown.pixel(10, 20), qRgb(10, 20, 30));
 }
 
 QTEST_GUILESS_MAIN(TestLogic)

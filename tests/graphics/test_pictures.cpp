@@ -308,6 +308,8 @@ private slots:
     void bothWritersReplaceInOneStep_data();
     void bothWritersReplaceInOneStep();
     void largeFileCutShortIsRefused();
+    void reloadSharesOnlyAnUnchangedPicture_data();
+    void reloadSharesOnlyAnUnchangedPicture();
 };
 
 void TestPictures::goodSuiteFilesDecode_data()
@@ -1177,6 +1179,59 @@ void TestPictures::largeFileCutShortIsRefused()
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
     }
+}
+
+// A picture read back from the file it was just written to shares the written picture's memory
+// only when every pixel, the size and the resolution match; any difference, wherever it lies,
+// gives the file's own pixels.
+void TestPictures::reloadSharesOnlyAnUnchangedPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("changedRow"); // the picture row whose first pixel the file changes; -1: none
+    QTest::addColumn<int>("writtenResolution");
+    QTest::addColumn<QSize>("expectedSize"); // the size of the picture said to be written
+    QTest::addColumn<bool>("shared");
+    const QSize large(300, 300); // well over the first read of a file: streamed
+    QTest::newRow("unchanged") << large << -1 << 2835 << large << true;
+    QTest::newRow("bottom row, stored first") << large << 299 << 2835 << large << false;
+    QTest::newRow("middle row") << large << 150 << 2835 << large << false;
+    QTest::newRow("top row, stored last") << large << 0 << 2835 << large << false;
+    QTest::newRow("other resolution") << large << -1 << 3780 << large << false;
+    QTest::newRow("other width") << large << -1 << 2835 << QSize(299, 300) << false;
+    QTest::newRow("other height") << large << -1 << 2835 << QSize(300, 301) << false;
+    QTest::newRow("small file") << QSize(20, 20) << -1 << 2835 << QSize(20, 20) << false;
+}
+
+void TestPictures::reloadSharesOnlyAnUnchangedPicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, changedRow);
+    QFETCH(int, writtenResolution);
+    QFETCH(QSize, expectedSize);
+    QFETCH(bool, shared);
+    testsupport::TempWorkspace workspace;
+    const QString path = workspace.file(QStringLiteral("scratch.bmp"));
+    const QImage picture = testsupport::patternPicture(size.width(), size.height());
+    gfx::saveBmp(picture, path);
+    if (changedRow >= 0) {
+        QByteArray bytes = testsupport::readFile(path);
+        const int stride = (size.width() * 3 + 3) / 4 * 4;
+        bytes[54 + qsizetype(size.height() - 1 - changedRow) * stride] ^= char(0x40);
+        QVERIFY(testsupport::writeFile(path, bytes));
+    }
+    QImage written = testsupport::patternPicture(expectedSize.width(), expectedSize.height());
+    written.setDotsPerMeterX(writtenResolution);
+    written.setDotsPerMeterY(writtenResolution);
+
+    const QImage reloaded = gfx::reloadPicture(path, written);
+    const QImage loaded = gfx::loadPicture(path);
+    QCOMPARE(reloaded, loaded);
+    QCOMPARE(reloaded.format(), QImage::Format_RGB32);
+    QCOMPARE(reloaded.dotsPerMeterX(), loaded.dotsPerMeterX());
+    QCOMPARE(reloaded.dotsPerMeterY(), loaded.dotsPerMeterY());
+    QCOMPARE(reloaded.constBits() == written.constBits(), shared);
+    if (changedRow >= 0)
+        QVERIFY(reloaded.pixel(0, changedRow) != picture.pixel(0, changedRow));
 }
 
 QTEST_MAIN(TestPictures)
