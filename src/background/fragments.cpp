@@ -15,7 +15,8 @@ QRect TRect::toQRect() const
 
 State &state()
 {
-    // Static storage: the tables are allocated once for the whole run.
+    // Static storage: the tables are allocated once for the whole run, zero-filled before the
+    // constructor runs.
     static State s;
     return s;
 }

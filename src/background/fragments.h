@@ -28,17 +28,25 @@ struct FieldSizes {
     double realWidth = 0, realHeight = 0;
 };
 
-struct State {
+class State {
+public:
     QImage tileset;             // null until the first load; 0 x 0 while a load is under way
     QString tilesetFileName;    // full path of the PNG chosen last
     TRect fragments[tableSize]; // entry n is fragment n; entry 0 stays empty ("no fragment")
     int fragmentCount = 0;
     int fragmentWidth = 0, fragmentHeight = 0;
-    int paletteIndex[tableSize][tableSize] = {}; // [palette column][palette row] -> fragment
+    // The two grids take 2 MB. They start as zeros because the one instance lives in static
+    // storage (see state()) and the constructor leaves them alone: the system maps zero pages
+    // only as they are written, so a run that never fills them never pays for them.
+    int paletteIndex[tableSize][tableSize]; // [palette column][palette row] -> fragment
     int currentFragment = 0;
-    int mapGrid[tableSize][tableSize] = {};      // [field column][field row] -> fragment
+    int mapGrid[tableSize][tableSize];      // [field column][field row] -> fragment
     FieldSizes field;
     int pictureFontSize = 0;
+
+private:
+    State() = default;
+    friend State &state();
 };
 
 // The one state of the run.

@@ -4,7 +4,7 @@
 
 namespace bg {
 
-struct State;
+class State;
 
 // What a click on a field cell paints into it.
 struct CellToggle {

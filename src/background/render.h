@@ -5,7 +5,7 @@
 
 namespace bg {
 
-struct State;
+class State;
 
 // Colour of the background picture where no fragment lies.
 inline const QColor fieldColor = QColor(255, 245, 255);

@@ -5,7 +5,7 @@
 
 namespace bg {
 
-struct State;
+class State;
 
 // Tileset loading after the file choice: decodes the PNG named by the state's tileset file name
 // into the tileset picture, writes that picture as the scratch BMP `bitmapPath` (see

@@ -14,7 +14,6 @@ DrawGrid::DrawGrid(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    fitSurface();
 }
 
 void DrawGrid::setColCount(int cols)
@@ -81,20 +80,22 @@ QImage &DrawGrid::surface()
     return m_surface;
 }
 
+// An empty grid holds no surface: it is made, white with grid lines, when the grid is first
+// painted or painted into, so a grid that is never shown costs no picture.
 void DrawGrid::clearSurface()
 {
-    m_surface = gfx::whitePicture(width(), height());
-    drawLines();
+    m_surface = QImage();
     update();
 }
 
 // Keeps the surface at the widget's size: what was painted stays, new area gets empty cells.
 void DrawGrid::fitSurface()
 {
-    if (m_surface.size() == size())
+    if (!m_surface.isNull() && m_surface.size() == size())
         return;
     QImage grown = gfx::whitePicture(width(), height());
-    gfx::Canvas(grown).Draw(0, 0, m_surface);
+    if (!m_surface.isNull())
+        gfx::Canvas(grown).Draw(0, 0, m_surface);
     m_surface = grown;
     drawLines();
 }
@@ -102,6 +103,8 @@ void DrawGrid::fitSurface()
 // Draws the line after every cell across the grid's extent and empties what lies beyond it.
 void DrawGrid::drawLines()
 {
+    if (m_surface.isNull())
+        return;
     gfx::Canvas canvas(m_surface);
     const int right = m_cols * (m_colWidth + 1);
     const int bottom = m_rows * (m_rowHeight + 1);
@@ -127,7 +130,8 @@ void DrawGrid::paintEvent(QPaintEvent *)
 
 void DrawGrid::resizeEvent(QResizeEvent *)
 {
-    fitSurface();
+    if (!m_surface.isNull())
+        fitSurface();
 }
 
 // Only hiding the grid itself empties it; a hidden parent or a minimized window does not.
