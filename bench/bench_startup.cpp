@@ -160,7 +160,9 @@ int main(int argc, char **argv)
         bareMemory.push_back(double(bare.peakKilobytes) / 1024);
         editorMemory.push_back(double(editor.peakKilobytes) / 1024);
     }
-    std::printf("start-up to the first shown window, %d starts each\n", starts);
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("start-up to the first shown window, %d starts each, on the %s platform\n", starts,
+                platform ? platform : "desktop's own");
     std::printf("%-44s min %9.2f ms  bare  %9.2f ms  ratio %.2f | median ratio %.2f\n", "start-up time",
                 minimum(editorTime), minimum(bareTime), minimum(editorTime) / minimum(bareTime),
                 median(editorTime) / median(bareTime));
