@@ -52,6 +52,7 @@ private slots:
     void hidingTheParentKeepsCells();
     void newCellSizeRedrawsLines();
     void newCountsRedrawLinesAndKeepCells();
+    void gridReshapedBeforeItsFirstPaintShowsItsLastShape();
     void clickRaisesSelectCell_data();
     void clickRaisesSelectCell();
     void doubleClickRaisesOnce();
@@ -189,6 +190,28 @@ void TestDrawGrid::newCellSizeRedrawsLines()
     QCOMPARE(surface.pixel(15, 5), white); // the old line is gone
     QCOMPARE(surface.pixel(5, 5), white);  // the old content no longer fits a cell
     QCOMPARE(m_grid->cellRect(1, 1), QRect(33, 21, 32, 20));
+}
+
+// A grid that was never shown nor painted into holds no picture yet; the one it makes on first
+// use has the lines of its counts, sizes and size of that moment.
+void TestDrawGrid::gridReshapedBeforeItsFirstPaintShowsItsLastShape()
+{
+    ui::DrawGrid grid;
+    grid.setDefaultColWidth(20);
+    grid.setDefaultRowHeight(10);
+    grid.setColCount(3);
+    grid.setRowCount(2);
+    grid.resize(100, 50);
+    grid.setColCount(2);
+    const QImage surface = grid.surface();
+    QCOMPARE(surface.size(), QSize(100, 50));
+    QCOMPARE(surface.pixel(5, 5), white);
+    QCOMPARE(surface.pixel(20, 5), ui::gridLineColor); // after column 0
+    QCOMPARE(surface.pixel(41, 5), ui::gridLineColor); // after column 1, the last
+    QCOMPARE(surface.pixel(5, 10), ui::gridLineColor); // after row 0
+    QCOMPARE(surface.pixel(5, 21), ui::gridLineColor); // after row 1, the last
+    QCOMPARE(surface.pixel(62, 5), white);             // no third column any more
+    QCOMPARE(surface.pixel(5, 32), white);             // below the rows
 }
 
 void TestDrawGrid::newCountsRedrawLinesAndKeepCells()
