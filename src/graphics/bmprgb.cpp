@@ -17,10 +17,6 @@ using namespace bmp;
 // beside the allocation limit.
 constexpr qint64 largestPixelCount = qint64(16384) * 16384;
 
-} // namespace
-
-namespace {
-
 // Bytes of pixel rows read at a time by the streamed decode: small enough to stay in the cache
 // while its rows are converted.
 constexpr qint64 rowBlockSize = 256 * 1024;
