@@ -1,10 +1,7 @@
 #include "graphics/bmprows.h"
+#include "graphics/simd.h"
 
 #include <QtEndian>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 #include <cstring>
 
@@ -13,8 +10,6 @@ namespace gfx::bmp {
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
-const bool haveSsse3 = __builtin_cpu_supports("ssse3");
-
 // Four pixels a step, with one 16-byte load or store at a time of which 12 bytes are pixels.
 // Both loops stop while at least 16 bytes of the row remain at the step's start, so they never
 // touch memory past the row; they return how many pixels they did and leave the rest to the

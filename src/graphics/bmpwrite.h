@@ -13,8 +13,9 @@ bool fitsBmpFile(const QImage &picture);
 constexpr qint32 writtenPixelsPerMetre = 2835;
 
 // Writes `picture` (Format_RGB32, not empty, fitting a BMP file) to `device` as a 24-bit BMP:
-// the 14-byte file header, the 40-byte picture header with the written resolution, then the rows bottom row first as blue, green, red bytes, each padded with zeros to
-// whole 32-bit words. Writes in large blocks; returns false as soon as the device refuses one.
+// the 14-byte file header, the 40-byte picture header with the written resolution, then the rows
+// bottom row first as blue, green, red bytes, each padded with zeros to whole 32-bit words.
+// Writes in large blocks; returns false as soon as the device refuses one.
 bool writeBmp24(const QImage &picture, QIODevice &device);
 
 } // namespace gfx::bmp

@@ -1,15 +1,12 @@
 #include "graphics/pngdecode.h"
 
 #include "graphics/error.h"
+#include "graphics/simd.h"
 
 #include <QFile>
 #include <QtEndian>
 
 #include <png.h>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 #include <array>
 #include <cerrno>
@@ -121,8 +118,6 @@ inline QRgb overWhitePixel(const uchar *table, const uchar *rgba)
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-const bool haveSsse3 = __builtin_cpu_supports("ssse3");
-
 // Four pixels a step: when all four are opaque, one byte shuffle turns R G B A into the
 // B G R A of 32-bit words; otherwise each goes through the table. Returns how many pixels it did.
 __attribute__((target("ssse3"))) int compositeRowSsse3(const uchar *table, uchar *bytes, int width)
