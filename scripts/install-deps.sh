@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth fonts-liberation2
   desktop-file-utils appstream
+  tiled
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -4,7 +4,9 @@
 #include "app/workdirectorydialog.h"
 #include "events/eventseditor.h"
 #include "events/scripteditor.h"
+#include "graphics/error.h"
 #include "level/leveleditor.h"
+#include "widgets/errorbox.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/picturebox.h"
@@ -16,12 +18,22 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
 const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
 const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
 const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
+const QString levelFilter = QStringLiteral("Уровни (*.tmx)");
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QList<QKeySequence> &shortcuts)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcuts(shortcuts);
+    return item;
+}
 
 QAction *menuBarItem(QMenuBar *bar, const char *name, const QString &caption)
 {
@@ -36,7 +48,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Mainform"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    m_fileMenu = menuBarItem(menuBar(), "N1", QStringLiteral("Файл"));
+    buildFileMenu();
     m_editMenu = menuBarItem(menuBar(), "N2", QStringLiteral("Правка"));
 
     auto *client = new QWidget(this);
@@ -71,6 +83,22 @@ QString MainWindow::workingDirectory() const
 void MainWindow::setWorkingDirectory(const QString &directory)
 {
     m_workingDirectoryEdit->setText(directory);
+}
+
+// "Файл" holds the level file commands; the menu and its bar item share the name N1.
+void MainWindow::buildFileMenu()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+    m_fileMenu->setObjectName(QStringLiteral("N1"));
+    m_fileMenu->menuAction()->setObjectName(QStringLiteral("N1"));
+    m_newLevelItem = menuItem(m_fileMenu, "actNewLevel", QStringLiteral("Новый уровень"), {QKeySequence::New});
+    m_openLevelItem = menuItem(m_fileMenu, "actOpenLevel", QStringLiteral("Открыть уровень..."), {QKeySequence::Open});
+    m_saveLevelItem = menuItem(m_fileMenu, "actSaveLevel", QStringLiteral("Сохранить уровень"), {QKeySequence::Save});
+    m_saveLevelAsItem = menuItem(m_fileMenu, "actSaveLevelAs", QStringLiteral("Сохранить уровень как..."),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    m_openLevelDialog.filter = levelFilter;
+    m_saveLevelDialog.filter = levelFilter;
+    m_saveLevelDialog.defaultSuffix = QStringLiteral("tmx");
 }
 
 void MainWindow::buildToolbar()
@@ -113,6 +141,10 @@ void MainWindow::connectHandlers()
     ui::connectGuarded0(m_loadObjectButton, &ui::SpeedButton::clicked, this, &MainWindow::loadObject);
     ui::connectGuarded0(m_createObjectButton, &ui::SpeedButton::clicked, this, &MainWindow::createObject);
     ui::connectGuarded0(m_browseButton, &ui::SpeedButton::clicked, this, &MainWindow::chooseWorkingDirectory);
+    ui::connectGuarded0(m_newLevelItem, &QAction::triggered, this, &MainWindow::newLevel);
+    ui::connectGuarded0(m_openLevelItem, &QAction::triggered, this, &MainWindow::openLevel);
+    ui::connectGuarded0(m_saveLevelItem, &QAction::triggered, this, &MainWindow::saveLevel);
+    ui::connectGuarded0(m_saveLevelAsItem, &QAction::triggered, this, &MainWindow::saveLevelAs);
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::levelEditorRequested, this, &MainWindow::showLevelEditor);
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::eventsEditorRequested, this, &MainWindow::showEventsEditor);
 }
@@ -175,7 +207,49 @@ void MainWindow::loadObject()
     const QString picturePath = ws::picturePathFor(chosen);
     const QString kind = ws::readObjectKind(chosen);
     if (kind == ws::kindFon)
-        m_levelEditor->addEntry(picturePath, ws::kindFon);
+        m_levelEditor->addEntry(picturePath, ws::kindFon, chosen);
     if (kind == ws::kindActive)
-        m_levelEditor->addEntry(picturePath, ws::kindActive);
+        m_levelEditor->addEntry(picturePath, ws::kindActive, chosen);
+}
+
+// The level commands show the level editor, where the level they change is seen.
+void MainWindow::newLevel()
+{
+    showLevelEditor();
+    m_levelEditor->newLevel();
+}
+
+void MainWindow::openLevel()
+{
+    m_openLevelDialog.initialDir = ws::levelsDialogDir();
+    if (!m_openLevelDialog.execute(this))
+        return;
+    const QString path = m_openLevelDialog.fileName;
+    showLevelEditor();
+    const QStringList leftOut = m_levelEditor->openLevel(path);
+    if (!leftOut.isEmpty())
+        ui::report(QStringLiteral("The level \"%1\" was opened without what the level editor does not keep: %2. "
+                                  "Saving it will ask for a file name, so that this file keeps them.")
+                       .arg(path, leftOut.join(QStringLiteral("; "))));
+}
+
+void MainWindow::saveLevel()
+{
+    if (m_levelEditor->levelNeedsName())
+        saveLevelAs();
+    else
+        m_levelEditor->saveLevel(m_levelEditor->levelFilePath());
+}
+
+void MainWindow::saveLevelAs()
+{
+    const QString levels = ws::levelsDialogDir();
+    if (!QDir().mkpath(levels))
+        gfx::throwFileError(QStringLiteral("create"), levels, QStringLiteral("the folder cannot be made"));
+    m_saveLevelDialog.initialDir = levels;
+    if (!m_levelEditor->levelFilePath().isEmpty())
+        m_saveLevelDialog.fileName = m_levelEditor->levelFilePath();
+    if (!m_saveLevelDialog.execute(this))
+        return;
+    m_levelEditor->saveLevel(m_saveLevelDialog.fileName);
 }

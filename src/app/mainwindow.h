@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/opendialog.h"
+#include "widgets/savedialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class EventsEditor;
 class ScriptEditor;
 class LevelEditor;
@@ -35,6 +37,7 @@ public:
     void setWorkingDirectory(const QString &directory);
 
 private:
+    void buildFileMenu();
     void buildToolbar();
     void buildFrames();
     void connectHandlers();
@@ -47,10 +50,18 @@ private:
     void createObject();
     void chooseWorkingDirectory();
     void loadObject();
+    void newLevel();
+    void openLevel();
+    void saveLevel();
+    void saveLevelAs();
 
     inline static QPointer<MainWindow> s_newest;
 
-    QAction *m_fileMenu;
+    QMenu *m_fileMenu;
+    QAction *m_newLevelItem;
+    QAction *m_openLevelItem;
+    QAction *m_saveLevelItem;
+    QAction *m_saveLevelAsItem;
     QAction *m_editMenu;
     QFrame *m_splitter;
     ui::PictureBox *m_sidePicture;
@@ -69,4 +80,6 @@ private:
     EventsEditor *m_eventsEditor;
     QLineEdit *m_spareEdit;
     ui::OpenDialog m_objectFileDialog;
+    ui::OpenDialog m_openLevelDialog;
+    ui::SaveDialog m_saveLevelDialog;
 };

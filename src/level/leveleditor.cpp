@@ -2,6 +2,7 @@
 
 #include "graphics/pictures.h"
 #include "level/bmpblit.h"
+#include "level/levelfile.h"
 #include "level/levelrender.h"
 #include "level/levelstate.h"
 #include "level/movementtypechooser.h"
@@ -86,9 +87,9 @@ void LevelEditor::rebuildThumbnails()
     }
 }
 
-void LevelEditor::addEntry(const QString &picturePath, const QString &kind)
+void LevelEditor::addEntry(const QString &picturePath, const QString &kind, const QString &objectFile)
 {
-    m_palette.add(picturePath, kind);
+    m_palette.add(picturePath, kind, objectFile);
     rebuildThumbnails();
 }
 
@@ -97,6 +98,44 @@ void LevelEditor::redraw()
     // The repaint is queued first, so whatever got drawn shows even when a picture fails.
     m_canvas->changed();
     level::redrawLevel(m_canvas->surface(), level::state().placements);
+}
+
+void LevelEditor::newLevel()
+{
+    level::clearLevel(level::state());
+    redraw();
+}
+
+QStringList LevelEditor::openLevel(const QString &path)
+{
+    level::OpenedLevel opened = level::openLevel(path);
+    level::LevelState &s = level::state();
+    level::clearLevel(s);
+    s.placements = opened.placements;
+    s.file.path = path;
+    s.file.thinned = !opened.leftOut.isEmpty();
+    m_canvas->changed();
+    level::redrawLevel(m_canvas->surface(), s.placements, opened.pictures);
+    return opened.leftOut;
+}
+
+void LevelEditor::saveLevel(const QString &path)
+{
+    level::LevelState &s = level::state();
+    level::saveLevel(path, s.placements);
+    s.file.path = path;
+    s.file.thinned = false;
+}
+
+QString LevelEditor::levelFilePath() const
+{
+    return level::state().file.path;
+}
+
+bool LevelEditor::levelNeedsName() const
+{
+    const level::LevelFileName &file = level::state().file;
+    return file.path.isEmpty() || file.thinned;
 }
 
 ui::PictureBox *LevelEditor::thumbnail(int index) const
@@ -159,6 +198,7 @@ void LevelEditor::pickFromPalette(Qt::MouseButton, int, int)
         return;
     s.pending.pending = true;
     s.pending.picturePath = m_palette.picturePaths[picked - 1];
+    s.pending.objectFile = m_palette.objectFiles[picked - 1];
     s.pending.kind = m_palette.kinds[picked - 1];
 }
 

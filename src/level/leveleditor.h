@@ -43,12 +43,27 @@ public:
     // Builds a new thumbnail for every palette entry, on top of the older ones. Stops with
     // gfx::Error at the first entry whose picture cannot be read.
     void rebuildThumbnails();
-    // Appends a palette entry ("fon" or "active") and rebuilds the thumbnails. A full palette
-    // refuses the entry with gfx::Error before anything is stored; a failing rebuild throws
-    // after the entry is stored.
-    void addEntry(const QString &picturePath, const QString &kind);
+    // Appends a palette entry ("fon" or "active", loaded from `objectFile` when known) and
+    // rebuilds the thumbnails. A full palette refuses the entry with gfx::Error before anything
+    // is stored; a failing rebuild throws after the entry is stored.
+    void addEntry(const QString &picturePath, const QString &kind, const QString &objectFile = QString());
     // The full redraw of the level canvas from the picture files.
     void redraw();
+
+    // Empties the level (placed, selected and pending objects, its file name) and redraws the
+    // canvas; the palette keeps its entries.
+    void newLevel();
+    // Replaces the level with the one in the file at `path` and redraws the canvas. The file is
+    // read and checked first: on failure gfx::Error is thrown and the level stays as it was.
+    // Returns what the file held that the level does not keep (then saving asks for a name).
+    QStringList openLevel(const QString &path);
+    // Writes the level to `path`, which becomes its file. On failure gfx::Error is thrown and the
+    // level's file stays as it was.
+    void saveLevel(const QString &path);
+    // The level's file, empty while it has none.
+    QString levelFilePath() const;
+    // Whether "save" must ask for a name: the level has no file, or its file held more than it.
+    bool levelNeedsName() const;
 
 private:
     void connectHandlers();

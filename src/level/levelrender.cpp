@@ -34,26 +34,13 @@ qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements,
     return count;
 }
 
-} // namespace
-
-void redrawLevel(QImage &surface, QList<Placement> &placements)
+// Draws the objects whose pictures are open (a prefix of the placements), sizes them, and throws
+// `failure` when there is one.
+void drawOpened(QImage &surface, QList<Placement> &placements, OpenedPictures &opened,
+                std::optional<gfx::Error> failure)
 {
     if (surface.format() != QImage::Format_RGB32)
         surface = surface.convertToFormat(QImage::Format_RGB32);
-
-    // Every file is opened and checked in placement order, so the first that fails is the one
-    // a redraw from the bottom up would stop at.
-    std::vector<std::unique_ptr<OpenedPicture>> opened;
-    opened.reserve(size_t(placements.size()));
-    std::optional<gfx::Error> failure;
-    for (const Placement &p : std::as_const(placements)) {
-        try {
-            opened.push_back(std::make_unique<OpenedPicture>(p.picturePath));
-        } catch (const gfx::Error &error) {
-            failure = error;
-            break;
-        }
-    }
 
     // A file that changes while it is drawn stops the redraw at its object: the canvas is drawn
     // again with the objects before it only.
@@ -72,6 +59,32 @@ void redrawLevel(QImage &surface, QList<Placement> &placements)
     }
     if (failure)
         throw *failure;
+}
+
+} // namespace
+
+void redrawLevel(QImage &surface, QList<Placement> &placements)
+{
+    // Every file is opened and checked in placement order, so the first that fails is the one
+    // a redraw from the bottom up would stop at.
+    OpenedPictures opened;
+    opened.reserve(size_t(placements.size()));
+    std::optional<gfx::Error> failure;
+    for (const Placement &p : std::as_const(placements)) {
+        try {
+            opened.push_back(std::make_unique<OpenedPicture>(p.picturePath));
+        } catch (const gfx::Error &error) {
+            failure = error;
+            break;
+        }
+    }
+    drawOpened(surface, placements, opened, failure);
+}
+
+void redrawLevel(QImage &surface, QList<Placement> &placements, OpenedPictures &opened)
+{
+    Q_ASSERT(opened.size() == size_t(placements.size()));
+    drawOpened(surface, placements, opened, std::nullopt);
 }
 
 } // namespace level

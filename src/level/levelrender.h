@@ -4,7 +4,14 @@
 
 #include <QImage>
 
+#include <memory>
+#include <vector>
+
 namespace level {
+
+class OpenedPicture;
+// Placement j's picture at index j, opened and checked.
+using OpenedPictures = std::vector<std::unique_ptr<OpenedPicture>>;
 
 // The full redraw of the level canvas: a black ground, then every placed object in placement
 // order, later objects covering earlier ones. Every object's picture file is opened and checked
@@ -16,5 +23,9 @@ namespace level {
 // object covers are read and converted, so the cost of a redraw is bounded by the canvas and
 // the number of objects, not by the area they cover.
 void redrawLevel(QImage &surface, QList<Placement> &placements);
+
+// The same redraw from pictures opened beforehand, one for each placement (a level just read
+// from its file has opened and checked them all).
+void redrawLevel(QImage &surface, QList<Placement> &placements, OpenedPictures &opened);
 
 } // namespace level

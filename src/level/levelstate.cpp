@@ -16,4 +16,12 @@ void resetState()
     theState = LevelState();
 }
 
+void clearLevel(LevelState &s)
+{
+    s.placements.clear();
+    s.selected = 0;
+    s.pending = PendingObject();
+    s.file = LevelFileName();
+}
+
 } // namespace level

@@ -10,10 +10,15 @@ namespace level {
 constexpr int paletteCapacity = 20;
 constexpr int placementCapacity = 100;
 
+// The level canvas, in pixels.
+constexpr int canvasWidth = 921;
+constexpr int canvasHeight = 649;
+
 // An object dropped on the level canvas. Its size is taken from the picture file at every full
 // redraw; its kind is the kind of the palette entry it was picked from.
 struct Placement {
     QString picturePath;
+    QString objectFile; // the object's .bvt file; empty when not known
     QString kind;
     int x = 0;
     int y = 0;
@@ -26,6 +31,15 @@ struct PendingObject {
     bool pending = false;
     QString picturePath;
     QString kind;
+    QString objectFile; // the object's .bvt file; empty when not known
+};
+
+// The file the level was last opened from or saved to in this run.
+struct LevelFileName {
+    QString path; // empty while the level has no file
+    // The file held content the level does not keep: saving must ask for a name rather than
+    // overwrite it with less.
+    bool thinned = false;
 };
 
 // The level editor's program-wide working state. Indices into `placements` are 1-based where
@@ -36,6 +50,7 @@ struct LevelState {
     QList<Placement> placements;
     int selected = 0;
     QPoint lastCanvasPos;
+    LevelFileName file;
 };
 
 LevelState &state();
@@ -43,5 +58,9 @@ LevelState &state();
 // Back to the start-up state: nothing pending, nothing placed or selected, both last positions
 // at 0, 0. For start-up and tests only.
 void resetState();
+
+// Empties the level: nothing placed, selected or pending, and no file. The last pointer positions
+// stay, as they describe the pointer and not the level.
+void clearLevel(LevelState &s);
 
 } // namespace level

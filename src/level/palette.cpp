@@ -5,7 +5,7 @@
 
 namespace level {
 
-void Palette::add(const QString &picturePath, const QString &kind)
+void Palette::add(const QString &picturePath, const QString &kind, const QString &objectFile)
 {
     if (count() >= paletteCapacity)
         throw gfx::Error(QStringLiteral("The object palette is full: it holds at most %1 objects, "
@@ -14,6 +14,7 @@ void Palette::add(const QString &picturePath, const QString &kind)
                             .arg(picturePath));
     picturePaths.append(picturePath);
     kinds.append(kind);
+    objectFiles.append(objectFile);
 }
 
 QRect thumbnailRect(int index)

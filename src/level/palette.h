@@ -7,15 +7,17 @@
 
 namespace level {
 
-// The palette's entries: for entry i (1-based) the object picture path and the kind ("fon" or
-// "active"). Entries are only ever appended.
+// The palette's entries: for entry i (1-based) the object picture path, the kind ("fon" or
+// "active") and the object file it was loaded from (empty when not known). Entries are only ever
+// appended.
 struct Palette {
     QStringList picturePaths;
     QStringList kinds;
+    QStringList objectFiles;
 
     int count() const { return int(picturePaths.size()); }
     // Appends an entry. A full palette refuses it with gfx::Error and stores nothing.
-    void add(const QString &picturePath, const QString &kind);
+    void add(const QString &picturePath, const QString &kind, const QString &objectFile = QString());
 };
 
 // Where thumbnail i (1-based) stands on the palette panel: a column of 38 x 40 pictures, one

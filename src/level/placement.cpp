@@ -42,6 +42,7 @@ void placePending(LevelState &s)
                             .arg(s.pending.picturePath));
     Placement p;
     p.picturePath = s.pending.picturePath;
+    p.objectFile = s.pending.objectFile;
     p.kind = s.pending.kind;
     p.x = s.lastCanvasPos.x();
     p.y = s.lastCanvasPos.y();

@@ -39,6 +39,11 @@ QString objectsDialogDir()
     return gfx::joinPath(workingDirectory(), QStringLiteral("\\objects"));
 }
 
+QString levelsDialogDir()
+{
+    return gfx::joinPath(workingDirectory(), QStringLiteral("\\levels"));
+}
+
 QString imagesDialogDir()
 {
     return gfx::joinPath(workingDirectory(), QStringLiteral("\\images\\"));

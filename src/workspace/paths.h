@@ -17,6 +17,7 @@ QString workingDirectory();
 
 // Uses with the untrimmed text.
 QString objectsDialogDir();  // <dir>/objects
+QString levelsDialogDir();   // <dir>/levels
 QString imagesDialogDir();   // <dir>/images/
 QString tilesetBitmapPath(); // <dir>/images/qwer.bmp
 QString stripDialogDir();    // <dir>/images

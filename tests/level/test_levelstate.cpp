@@ -141,12 +141,14 @@ private slots:
     void placePendingUsesTheLastCanvasPositionAndTheKind()
     {
         LevelState &s = state();
-        s.pending = {true, QStringLiteral("/w/objects/hero.bmp"), QStringLiteral("active")};
+        s.pending = {true, QStringLiteral("/w/objects/hero.bmp"), QStringLiteral("active"),
+                     QStringLiteral("/w/objects/hero.bvt")};
         s.lastCanvasPos = QPoint(-7, 300);
         placePending(s);
         QCOMPARE(s.placements.size(), 1);
         QCOMPARE(s.placements[0].picturePath, QStringLiteral("/w/objects/hero.bmp"));
         QCOMPARE(s.placements[0].kind, QStringLiteral("active"));
+        QCOMPARE(s.placements[0].objectFile, QStringLiteral("/w/objects/hero.bvt"));
         QCOMPARE(QPoint(s.placements[0].x, s.placements[0].y), QPoint(-7, 300));
     }
 

@@ -1,0 +1,185 @@
+#include "level/levelfile.h"
+
+#include "graphics/error.h"
+#include "level/bmpblit.h"
+#include "mapfiles/mappaths.h"
+#include "mapfiles/mapreader.h"
+#include "mapfiles/mapwriter.h"
+#include "workspace/objectfiles.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace level {
+
+namespace {
+
+const QString objectsName = QStringLiteral("objects");
+const QString objectProperty = QStringLiteral("object");
+const QString background = QStringLiteral("#000000");
+
+QSize pictureSize(const Placement &p)
+{
+    try {
+        return OpenedPicture(p.picturePath).size();
+    } catch (const gfx::Error &) {
+        return QSize(p.width, p.height);
+    }
+}
+
+[[noreturn]] void refuse(const QString &path, const QString &reason)
+{
+    gfx::throwFileError(QStringLiteral("read"), path, reason);
+}
+
+// A rounded coordinate, or nothing when it lies outside the 32-bit range.
+std::optional<int> coordinate(double value)
+{
+    const double rounded = std::rint(value);
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(rounded);
+}
+
+} // namespace
+
+mapfiles::Map levelMap(const QList<Placement> &placements)
+{
+    mapfiles::Map map;
+    map.width = canvasWidth;
+    map.height = canvasHeight;
+    map.tileWidth = 1;
+    map.tileHeight = 1;
+    map.backgroundColor = background;
+
+    mapfiles::Tileset tileset;
+    tileset.name = objectsName;
+    mapfiles::ObjectGroup group;
+    group.id = 1;
+    group.name = objectsName;
+    // One tile for each distinct picture, kind and object file, in order of first use.
+    QHash<QString, int> tileOf;
+    for (const Placement &p : placements) {
+        const QString key = p.picturePath + QLatin1Char('\n') + p.kind + QLatin1Char('\n') + p.objectFile;
+        auto found = tileOf.constFind(key);
+        if (found == tileOf.constEnd()) {
+            mapfiles::Tile tile;
+            tile.id = int(tileset.tiles.size());
+            tile.type = p.kind;
+            tile.image.source = p.picturePath;
+            const QSize size = pictureSize(p);
+            tile.image.width = size.width();
+            tile.image.height = size.height();
+            if (!p.objectFile.isEmpty())
+                tile.properties.append({objectProperty, mapfiles::fileType, p.objectFile});
+            tileset.tileWidth = std::max(tileset.tileWidth, size.width());
+            tileset.tileHeight = std::max(tileset.tileHeight, size.height());
+            tileset.tiles.append(tile);
+            found = tileOf.insert(key, tile.id);
+        }
+        const mapfiles::Tile &tile = tileset.tiles[*found];
+        mapfiles::MapObject object;
+        object.id = int(group.objects.size()) + 1;
+        object.gid = quint32(tileset.firstGid + tile.id);
+        object.x = p.x;
+        object.y = double(p.y) + tile.image.height;
+        object.width = tile.image.width;
+        object.height = tile.image.height;
+        group.objects.append(object);
+    }
+    tileset.tileCount = int(tileset.tiles.size());
+    if (!tileset.tiles.isEmpty())
+        map.tilesets.append(tileset);
+    map.objectGroups.append(group);
+    return map;
+}
+
+void saveLevel(const QString &path, const QList<Placement> &placements)
+{
+    mapfiles::writeMap(levelMap(placements), path);
+}
+
+OpenedLevel openLevel(const QString &path)
+{
+    const mapfiles::Map map = mapfiles::readMap(path);
+    QStringList leftOut = map.leftOut;
+    if (map.width * qint64(map.tileWidth) != canvasWidth || map.height * qint64(map.tileHeight) != canvasHeight)
+        leftOut.append(QStringLiteral("the map's size (a level is %1 x %2 pixels)").arg(canvasWidth).arg(canvasHeight));
+    if (!map.backgroundColor.isEmpty() && map.backgroundColor.compare(background, Qt::CaseInsensitive) != 0)
+        leftOut.append(QStringLiteral("the background colour"));
+    if (!map.properties.isEmpty())
+        leftOut.append(QStringLiteral("map properties"));
+
+    int objectCount = 0;
+    for (const mapfiles::ObjectGroup &group : map.objectGroups)
+        objectCount += int(group.objects.size());
+    if (objectCount > placementCapacity)
+        refuse(path, QStringLiteral("the level holds %1 objects, and at most %2 can be placed")
+                         .arg(objectCount)
+                         .arg(placementCapacity));
+
+    OpenedLevel level;
+    QSet<const mapfiles::Tile *> used;
+    for (const mapfiles::ObjectGroup &group : map.objectGroups) {
+        for (const mapfiles::MapObject &object : group.objects) {
+            const mapfiles::Map::TileRef ref = map.tileFor(object.gid);
+            if (!ref.tileset->isImageCollection()) {
+                leftOut.append(QStringLiteral("objects showing tiles of the tileset \"%1\", which is one picture cut "
+                                              "into tiles")
+                                   .arg(ref.tileset->name));
+                continue;
+            }
+            const mapfiles::Tile &tile = *ref.tile;
+            used.insert(&tile);
+            Placement p;
+            p.picturePath = tile.image.source;
+            p.objectFile = mapfiles::propertyValue(tile.properties, objectProperty);
+            p.kind = !object.type.isEmpty() ? object.type : !tile.type.isEmpty() ? tile.type : ws::kindFon;
+
+            std::unique_ptr<OpenedPicture> picture;
+            try {
+                picture = std::make_unique<OpenedPicture>(p.picturePath);
+            } catch (const gfx::Error &error) {
+                refuse(path, QStringLiteral("the picture of object %1 cannot be read: %2").arg(object.id).arg(error.message()));
+            }
+            const QSize size = picture->size();
+            const double width = object.width > 0 ? object.width : size.width();
+            const double height = object.height > 0 ? object.height : size.height();
+            if (width != size.width() || height != size.height())
+                leftOut.append(QStringLiteral("object sizes other than their picture's"));
+            const std::optional<int> left = coordinate(object.x);
+            const std::optional<int> top = coordinate(object.y - height);
+            // The far edges must be 32-bit numbers too, as hit tests add the size to the position.
+            if (!left || !top || !coordinate(double(*left) + size.width()) || !coordinate(double(*top) + size.height()))
+                refuse(path, QStringLiteral("object %1 lies at %2, %3, outside the range of 32-bit coordinates")
+                                 .arg(object.id)
+                                 .arg(object.x, 0, 'g', 17)
+                                 .arg(object.y, 0, 'g', 17));
+            p.x = *left;
+            p.y = *top;
+            p.width = size.width();
+            p.height = size.height();
+            level.placements.append(p);
+            level.pictures.push_back(std::move(picture));
+        }
+    }
+
+    for (const mapfiles::Tileset &tileset : map.tilesets) {
+        if (!tileset.properties.isEmpty())
+            leftOut.append(QStringLiteral("tileset properties"));
+        for (const mapfiles::Tile &tile : tileset.tiles) {
+            if (tileset.isImageCollection() && !used.contains(&tile))
+                leftOut.append(QStringLiteral("tiles no object shows"));
+            for (const mapfiles::Property &property : tile.properties)
+                if (property.name != objectProperty)
+                    leftOut.append(QStringLiteral("tile properties"));
+        }
+    }
+    level.leftOut = mapfiles::leftOutSummary(leftOut);
+    return level;
+}
+
+} // namespace level

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A small model of the Tiled map (TMX) and tileset (TSX) content the editors write and read.
+// Every path held here is absolute: the writer makes it relative to the file it writes, the
+// reader resolves it against the file it came from.
+namespace mapfiles {
+
+// A custom property. `type` is empty for a string, else Tiled's type name ("int", "file", ...).
+struct Property {
+    QString name;
+    QString type;
+    QString value;
+};
+using Properties = QList<Property>;
+
+// The value of the property `name`, or an empty text when there is none.
+QString propertyValue(const Properties &properties, const QString &name);
+
+struct Image {
+    QString source;
+    int width = 0; // 0 when the file does not say
+    int height = 0;
+};
+
+struct Tile {
+    int id = 0;
+    QString type;
+    Properties properties;
+    Image image; // empty source for a tile of a tileset with one image
+};
+
+struct Tileset {
+    int firstGid = 1;
+    QString name;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int tileCount = 0;
+    int columns = 0;
+    Image image; // the one picture of a tileset cut into a grid; empty source for a collection
+    QList<Tile> tiles;
+    Properties properties;
+
+    bool isImageCollection() const { return image.source.isEmpty(); }
+    // The tile of that id, or null.
+    const Tile *tile(int id) const;
+};
+
+// A tile object: Tiled anchors it at its bottom-left corner, so `y` is its bottom.
+struct MapObject {
+    int id = 0;
+    quint32 gid = 0;
+    QString type;
+    double x = 0;
+    double y = 0;
+    double width = 0; // 0 when the file does not say: the tile's size applies
+    double height = 0;
+};
+
+// The objects of one object layer, in file order. Objects of groups nested in layer groups are
+// gathered into their own ObjectGroup with the groups' offsets added up.
+struct ObjectGroup {
+    int id = 0;
+    QString name;
+    QList<MapObject> objects;
+};
+
+struct Map {
+    int width = 0; // in tiles
+    int height = 0;
+    int tileWidth = 1;
+    int tileHeight = 1;
+    QString backgroundColor; // "#rrggbb", empty for none
+    Properties properties;
+    QList<Tileset> tilesets;
+    QList<ObjectGroup> objectGroups;
+
+    // What the file held that the model does not keep, one plain description each (for
+    // example "tile layer \"Ground\""), in file order. Filled by the reader only.
+    QStringList leftOut;
+
+    // What a gid refers to: the tileset that holds it (null for none), the tile's id in it, and
+    // the tile's entry when the tileset lists one.
+    struct TileRef {
+        const Tileset *tileset = nullptr;
+        qint64 id = 0;
+        const Tile *tile = nullptr;
+        // Whether such a tile exists: listed in a collection, or within a grid tileset's count.
+        bool exists() const;
+    };
+    TileRef tileFor(quint32 gid) const;
+};
+
+} // namespace mapfiles

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Paths inside map and tileset files: relative to the file's folder, written with "/".
+namespace mapfiles {
+
+// The property type whose value is a path.
+inline const QString fileType = QStringLiteral("file");
+
+// The absolute folder of the file at `path`.
+QString folderOf(const QString &path);
+
+// `absolute` as seen from `folder`, with "/" between parts.
+QString relativePath(const QString &folder, const QString &absolute);
+
+// A path read from a file in `folder`, made absolute and clean.
+QString resolvedPath(const QString &folder, const QString &written);
+
+} // namespace mapfiles

@@ -1,0 +1,506 @@
+#include "mapfiles/mapreader.h"
+
+#include "graphics/error.h"
+#include "mapfiles/mappaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace mapfiles {
+
+namespace {
+
+// The gid bits Tiled uses for flipped and rotated tiles.
+constexpr quint32 flipBits = 0xF0000000u;
+constexpr int maxGroupDepth = 64;
+
+// Where an element starts, for messages about it once the whole file is read.
+struct Position {
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+class Reader {
+public:
+    explicit Reader(const QString &path) : m_path(path), m_folder(folderOf(path)) {}
+
+    Map map()
+    {
+        open(QStringLiteral("map"));
+        Map map;
+        const QXmlStreamAttributes a = m_xml.attributes();
+        const QString orientation = a.value(QStringLiteral("orientation")).toString();
+        if (orientation != QLatin1String("orthogonal"))
+            fail(QStringLiteral("the map's orientation is \"%1\": only orthogonal maps can be opened").arg(orientation));
+        if (a.value(QStringLiteral("infinite")) == QLatin1String("1"))
+            fail(QStringLiteral("the map is infinite: only maps of a fixed size can be opened"));
+        map.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
+        map.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
+        map.tileWidth = intAttribute(QStringLiteral("tilewidth"), 1, maxTileSize);
+        map.tileHeight = intAttribute(QStringLiteral("tileheight"), 1, maxTileSize);
+        map.backgroundColor = a.value(QStringLiteral("backgroundcolor")).toString();
+        m_map = &map;
+        m_leftOut = &map.leftOut;
+
+        while (m_xml.readNextStartElement()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("properties"))
+                map.properties = properties();
+            else if (name == QLatin1String("tileset"))
+                map.tilesets.append(tilesetInMap());
+            else if (name == QLatin1String("objectgroup"))
+                objectGroup(0, 0);
+            else if (name == QLatin1String("group"))
+                layerGroup(0, 0);
+            else if (name == QLatin1String("editorsettings"))
+                m_xml.skipCurrentElement(); // the editor's view of the file, not its content
+            else
+                skipLayerOrElement();
+        }
+        finish();
+        checkGids(map);
+        m_map = nullptr;
+        return map;
+    }
+
+    Tileset tilesetFile()
+    {
+        open(QStringLiteral("tileset"));
+        Tileset tileset = tilesetBody(1);
+        finish();
+        return tileset;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &reason, Position at) const
+    {
+        gfx::throwFileError(QStringLiteral("read"), m_path,
+                            QStringLiteral("line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
+    }
+
+    [[noreturn]] void fail(const QString &reason) const { fail(reason, here()); }
+
+    Position here() const { return {m_xml.lineNumber(), m_xml.columnNumber()}; }
+
+    // Opens the file and reads up to its root element, which must be `root`.
+    void open(const QString &root)
+    {
+        const QFileInfo info(m_path);
+        if (info.isDir())
+            gfx::throwFileError(QStringLiteral("open"), m_path, QStringLiteral("Is a directory"));
+        m_file.setFileName(m_path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            gfx::throwFileError(QStringLiteral("open"), m_path, m_file.errorString());
+        if (m_file.size() > maxFileBytes)
+            gfx::throwFileError(QStringLiteral("read"), m_path,
+                                QStringLiteral("the file is larger than %1 MiB").arg(maxFileBytes >> 20));
+        m_xml.setDevice(&m_file);
+        if (!m_xml.readNextStartElement()) {
+            xmlCheck();
+            fail(QStringLiteral("the file holds no XML element, so it is not a Tiled %1").arg(what(root)));
+        }
+        if (m_xml.name() != root)
+            fail(QStringLiteral("the root element is <%1>, so the file is not a Tiled %2")
+                     .arg(m_xml.name().toString(), what(root)));
+    }
+
+    static QString what(const QString &root)
+    {
+        return root == QLatin1String("map") ? QStringLiteral("map") : QStringLiteral("tileset");
+    }
+
+    // Reads to the end of the document, so a fault after the root element's end still counts.
+    void finish()
+    {
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        xmlCheck();
+    }
+
+    // The XML reader's own error (malformed text, a premature end), with its line and column.
+    void xmlCheck()
+    {
+        if (m_xml.hasError()) {
+            if (m_xml.error() == QXmlStreamReader::CustomError)
+                return;
+            QString reason = m_xml.errorString();
+            if (m_file.error() != QFileDevice::NoError)
+                reason = m_file.errorString();
+            fail(QStringLiteral("%1 (not well-formed XML)").arg(reason));
+        }
+    }
+
+    // Wraps readNextStartElement so that an XML fault inside an element is reported at once.
+    bool nextChild()
+    {
+        const bool more = m_xml.readNextStartElement();
+        if (!more)
+            xmlCheck();
+        return more;
+    }
+
+    void skip()
+    {
+        m_xml.skipCurrentElement();
+        xmlCheck();
+    }
+
+    QString text(const QString &name) const { return m_xml.attributes().value(name).toString(); }
+
+    int intAttribute(const QString &name, int low, int high, std::optional<int> fallback = std::nullopt)
+    {
+        const auto value = m_xml.attributes().value(name);
+        if (value.isNull()) {
+            if (fallback)
+                return *fallback;
+            fail(QStringLiteral("<%1> has no %2").arg(m_xml.name().toString(), name));
+        }
+        bool ok = false;
+        const qlonglong number = value.toLongLong(&ok);
+        if (!ok || number < low || number > high)
+            fail(QStringLiteral("%1=\"%2\" of <%3> is not a whole number from %4 to %5")
+                     .arg(name, value.toString(), m_xml.name().toString())
+                     .arg(low)
+                     .arg(high));
+        return int(number);
+    }
+
+    double realAttribute(const QString &name)
+    {
+        const auto value = m_xml.attributes().value(name);
+        if (value.isNull())
+            return 0;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            fail(QStringLiteral("%1=\"%2\" of <%3> is not a number").arg(name, value.toString(), m_xml.name().toString()));
+        return number;
+    }
+
+    Properties properties()
+    {
+        Properties result;
+        while (nextChild()) {
+            if (m_xml.name() != QLatin1String("property")) {
+                skip();
+                continue;
+            }
+            Property p;
+            p.name = text(QStringLiteral("name"));
+            p.type = text(QStringLiteral("type"));
+            // A property without a value attribute holds its value as text (several lines) or, for a
+            // class, as nested properties, which are not kept.
+            p.value = m_xml.attributes().hasAttribute(QStringLiteral("value"))
+                          ? text(QStringLiteral("value"))
+                          : m_xml.readElementText(QXmlStreamReader::SkipChildElements);
+            xmlCheck();
+            if (p.type == fileType && !p.value.isEmpty())
+                p.value = resolvedPath(m_folder, p.value);
+            if (p.type == QLatin1String("string"))
+                p.type.clear();
+            if (m_xml.isStartElement())
+                skip();
+            result.append(p);
+        }
+        return result;
+    }
+
+    Image image()
+    {
+        Image image;
+        const QString source = text(QStringLiteral("source"));
+        if (source.isEmpty())
+            fail(QStringLiteral("<image> has no source"));
+        image.source = resolvedPath(m_folder, source);
+        image.width = intAttribute(QStringLiteral("width"), 0, maxMapSize, 0);
+        image.height = intAttribute(QStringLiteral("height"), 0, maxMapSize, 0);
+        skip();
+        return image;
+    }
+
+    Tileset tilesetInMap()
+    {
+        const Position at = here();
+        const int firstGid = intAttribute(QStringLiteral("firstgid"), 1, int(~flipBits));
+        const QString source = text(QStringLiteral("source"));
+        if (source.isEmpty())
+            return tilesetBody(firstGid);
+        skip();
+        const QString tsx = resolvedPath(m_folder, source);
+        try {
+            Reader reader(tsx);
+            reader.m_leftOut = m_leftOut;
+            Tileset tileset = reader.tilesetFile();
+            tileset.firstGid = firstGid;
+            return tileset;
+        } catch (const gfx::Error &error) {
+            fail(QStringLiteral("its tileset file cannot be read: %1").arg(error.message()), at);
+        }
+    }
+
+    Tileset tilesetBody(int firstGid)
+    {
+        Tileset ts;
+        ts.firstGid = firstGid;
+        ts.name = text(QStringLiteral("name"));
+        ts.tileWidth = intAttribute(QStringLiteral("tilewidth"), 0, maxTileSize, 0);
+        ts.tileHeight = intAttribute(QStringLiteral("tileheight"), 0, maxTileSize, 0);
+        ts.tileCount = intAttribute(QStringLiteral("tilecount"), 0, maxMapSize, 0);
+        ts.columns = intAttribute(QStringLiteral("columns"), 0, maxMapSize, 0);
+        QList<Position> tilePositions;
+        QSet<int> ids;
+        while (nextChild()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("properties")) {
+                ts.properties = properties();
+            } else if (name == QLatin1String("image")) {
+                ts.image = image();
+            } else if (name == QLatin1String("tile")) {
+                if (ts.tiles.size() >= maxTiles)
+                    fail(QStringLiteral("the tileset lists more than %1 tiles").arg(maxTiles));
+                tilePositions.append(here());
+                Tile tile = this->tile();
+                if (ids.contains(tile.id))
+                    fail(QStringLiteral("tile %1 is listed twice in tileset \"%2\"").arg(tile.id).arg(ts.name),
+                         tilePositions.last());
+                ids.insert(tile.id);
+                ts.tiles.append(tile);
+            } else if (name == QLatin1String("grid") || name == QLatin1String("tileoffset")
+                       || name == QLatin1String("transformations")) {
+                if (name == QLatin1String("tileoffset"))
+                    leftOut(QStringLiteral("tile offset of tileset \"%1\"").arg(ts.name));
+                skip();
+            } else {
+                leftOut(QStringLiteral("<%1> of tileset \"%2\"").arg(name.toString(), ts.name));
+                skip();
+            }
+        }
+        if (ts.isImageCollection()) {
+            for (qsizetype i = 0; i < ts.tiles.size(); ++i)
+                if (ts.tiles[i].image.source.isEmpty())
+                    fail(QStringLiteral("tile %1 of the image collection \"%2\" has no image")
+                             .arg(ts.tiles[i].id)
+                             .arg(ts.name),
+                         tilePositions[i]);
+        }
+        return ts;
+    }
+
+    Tile tile()
+    {
+        Tile tile;
+        tile.id = intAttribute(QStringLiteral("id"), 0, maxMapSize);
+        tile.type = typeAttribute();
+        while (nextChild()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("properties"))
+                tile.properties = properties();
+            else if (name == QLatin1String("image"))
+                tile.image = image();
+            else {
+                leftOut(name == QLatin1String("animation") ? QStringLiteral("tile animations")
+                        : name == QLatin1String("objectgroup") ? QStringLiteral("tile collision shapes")
+                                                              : QStringLiteral("<%1> of tiles").arg(name.toString()));
+                skip();
+            }
+        }
+        return tile;
+    }
+
+    // Tiled 1.9 writes a tile's or an object's type as "class", 1.8 and 1.10 as "type".
+    QString typeAttribute() const
+    {
+        const QString type = text(QStringLiteral("type"));
+        return type.isEmpty() ? text(QStringLiteral("class")) : type;
+    }
+
+    // A layer group: its object layers are read with its offset added; nothing else of it is kept.
+    void layerGroup(double offsetX, double offsetY)
+    {
+        if (++m_groupDepth > maxGroupDepth)
+            fail(QStringLiteral("layer groups are nested more than %1 deep").arg(maxGroupDepth));
+        offsetX += realAttribute(QStringLiteral("offsetx"));
+        offsetY += realAttribute(QStringLiteral("offsety"));
+        while (nextChild()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("objectgroup"))
+                objectGroup(offsetX, offsetY);
+            else if (name == QLatin1String("group"))
+                layerGroup(offsetX, offsetY);
+            else if (name == QLatin1String("properties")) {
+                leftOut(QStringLiteral("layer properties"));
+                skip();
+            } else
+                skipLayerOrElement();
+        }
+        --m_groupDepth;
+    }
+
+    void skipLayerOrElement()
+    {
+        const auto name = m_xml.name();
+        const QString layerName = text(QStringLiteral("name"));
+        if (name == QLatin1String("layer"))
+            leftOut(QStringLiteral("tile layer \"%1\"").arg(layerName));
+        else if (name == QLatin1String("imagelayer"))
+            leftOut(QStringLiteral("image layer \"%1\"").arg(layerName));
+        else
+            leftOut(QStringLiteral("<%1>").arg(name.toString()));
+        skip();
+    }
+
+    void objectGroup(double offsetX, double offsetY)
+    {
+        ObjectGroup group;
+        group.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
+        group.name = text(QStringLiteral("name"));
+        offsetX += realAttribute(QStringLiteral("offsetx"));
+        offsetY += realAttribute(QStringLiteral("offsety"));
+        const bool topDown = text(QStringLiteral("draworder")) != QLatin1String("index");
+        if (text(QStringLiteral("visible")) == QLatin1String("0"))
+            leftOut(QStringLiteral("hidden layers"));
+        while (nextChild()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("object")) {
+                if (std::optional<MapObject> object = this->object()) {
+                    object->x += offsetX;
+                    object->y += offsetY;
+                    group.objects.append(*object);
+                }
+            } else {
+                leftOut(name == QLatin1String("properties") ? QStringLiteral("layer properties")
+                                                            : QStringLiteral("<%1> of object layers").arg(name.toString()));
+                skip();
+            }
+        }
+        // Tiled draws a top-down layer's objects from the top of the map down: by their y, objects
+        // of one y in file order.
+        if (topDown)
+            std::stable_sort(group.objects.begin(), group.objects.end(),
+                             [](const MapObject &a, const MapObject &b) { return a.y < b.y; });
+        m_map->objectGroups.append(group);
+    }
+
+    // A tile object, or nothing for an object of another kind (which is left out).
+    std::optional<MapObject> object()
+    {
+        const Position at = here();
+        if (++m_objectCount > maxObjects)
+            fail(QStringLiteral("the map holds more than %1 objects").arg(maxObjects));
+        MapObject object;
+        object.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
+        object.type = typeAttribute();
+        object.x = realAttribute(QStringLiteral("x"));
+        object.y = realAttribute(QStringLiteral("y"));
+        object.width = realAttribute(QStringLiteral("width"));
+        object.height = realAttribute(QStringLiteral("height"));
+        const auto gid = m_xml.attributes().value(QStringLiteral("gid"));
+        bool isTile = !gid.isNull();
+        if (isTile) {
+            bool ok = false;
+            object.gid = gid.toUInt(&ok);
+            if (!ok || object.gid == 0)
+                fail(QStringLiteral("gid=\"%1\" of <object> is not a tile number").arg(gid.toString()));
+            if (object.gid & flipBits)
+                fail(QStringLiteral("object %1 shows its tile flipped or rotated (gid %2), which cannot be shown")
+                         .arg(object.id)
+                         .arg(object.gid));
+        }
+        if (!m_xml.attributes().value(QStringLiteral("template")).isNull()) {
+            leftOut(QStringLiteral("objects made from templates"));
+            isTile = false;
+        }
+        if (isTile) {
+            if (realAttribute(QStringLiteral("rotation")) != 0)
+                leftOut(QStringLiteral("object rotation"));
+            if (!text(QStringLiteral("name")).isEmpty())
+                leftOut(QStringLiteral("object names"));
+            if (text(QStringLiteral("visible")) == QLatin1String("0"))
+                leftOut(QStringLiteral("hidden objects"));
+        }
+        while (nextChild()) {
+            if (m_xml.name() == QLatin1String("properties")) {
+                if (isTile)
+                    leftOut(QStringLiteral("object properties"));
+            } else {
+                isTile = false;
+            }
+            skip();
+        }
+        if (!isTile) {
+            leftOut(QStringLiteral("objects that are not tiles"));
+            return std::nullopt;
+        }
+        m_gidUses.append({object.gid, object.id, at});
+        return object;
+    }
+
+    // Every object's gid must name a tile that exists, once every tileset is known.
+    void checkGids(const Map &map) const
+    {
+        for (const GidUse &use : m_gidUses) {
+            const Map::TileRef ref = map.tileFor(use.gid);
+            if (!ref.exists())
+                fail(QStringLiteral("object %1 shows gid %2, which is no tile of the map's tilesets")
+                         .arg(use.objectId)
+                         .arg(use.gid),
+                     use.at);
+        }
+    }
+
+    void leftOut(const QString &what)
+    {
+        if (m_leftOut)
+            m_leftOut->append(what);
+    }
+
+    struct GidUse {
+        quint32 gid;
+        int objectId;
+        Position at;
+    };
+
+    QString m_path;
+    QString m_folder;
+    QFile m_file;
+    QXmlStreamReader m_xml;
+    Map *m_map = nullptr;
+    QStringList *m_leftOut = nullptr;
+    int m_objectCount = 0;
+    int m_groupDepth = 0;
+    QList<GidUse> m_gidUses;
+};
+
+} // namespace
+
+Map readMap(const QString &path)
+{
+    return Reader(path).map();
+}
+
+Tileset readTileset(const QString &path)
+{
+    return Reader(path).tilesetFile();
+}
+
+QStringList leftOutSummary(const QStringList &leftOut)
+{
+    QStringList order;
+    QHash<QString, int> counts;
+    for (const QString &what : leftOut)
+        if (counts[what]++ == 0)
+            order.append(what);
+    QStringList summary;
+    for (const QString &what : std::as_const(order))
+        summary.append(counts[what] == 1 ? what : QStringLiteral("%1 (%2 times)").arg(what).arg(counts[what]));
+    return summary;
+}
+
+} // namespace mapfiles

@@ -1,0 +1,187 @@
+#include "mapfiles/mapwriter.h"
+
+#include "graphics/wholefile.h"
+#include "mapfiles/mappaths.h"
+
+#include <QXmlStreamWriter>
+
+namespace mapfiles {
+
+namespace {
+
+const QString formatVersion = QStringLiteral("1.8");
+
+// Numbers as Tiled writes them: whole values without a fraction.
+QString number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+class Writer {
+public:
+    Writer(QByteArray *out, const QString &path) : m_xml(out), m_folder(folderOf(path))
+    {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(1);
+        m_xml.writeStartDocument();
+    }
+
+    ~Writer() { m_xml.writeEndDocument(); }
+
+    void map(const Map &map)
+    {
+        int nextLayerId = 1;
+        int nextObjectId = 1;
+        for (const ObjectGroup &group : map.objectGroups) {
+            nextLayerId = std::max(nextLayerId, group.id + 1);
+            for (const MapObject &object : group.objects)
+                nextObjectId = std::max(nextObjectId, object.id + 1);
+        }
+
+        m_xml.writeStartElement(QStringLiteral("map"));
+        m_xml.writeAttribute(QStringLiteral("version"), formatVersion);
+        m_xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
+        m_xml.writeAttribute(QStringLiteral("renderorder"), QStringLiteral("right-down"));
+        m_xml.writeAttribute(QStringLiteral("width"), QString::number(map.width));
+        m_xml.writeAttribute(QStringLiteral("height"), QString::number(map.height));
+        m_xml.writeAttribute(QStringLiteral("tilewidth"), QString::number(map.tileWidth));
+        m_xml.writeAttribute(QStringLiteral("tileheight"), QString::number(map.tileHeight));
+        m_xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
+        if (!map.backgroundColor.isEmpty())
+            m_xml.writeAttribute(QStringLiteral("backgroundcolor"), map.backgroundColor);
+        // Ids the file does not give are numbered after the largest it does.
+        int layerId = nextLayerId;
+        int objectId = nextObjectId;
+        for (const ObjectGroup &group : map.objectGroups) {
+            layerId += group.id == 0;
+            for (const MapObject &object : group.objects)
+                objectId += object.id == 0;
+        }
+        m_xml.writeAttribute(QStringLiteral("nextlayerid"), QString::number(layerId));
+        m_xml.writeAttribute(QStringLiteral("nextobjectid"), QString::number(objectId));
+        properties(map.properties);
+        for (const Tileset &ts : map.tilesets)
+            tileset(ts, true);
+        for (const ObjectGroup &group : map.objectGroups) {
+            m_xml.writeStartElement(QStringLiteral("objectgroup"));
+            m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id ? group.id : nextLayerId++));
+            m_xml.writeAttribute(QStringLiteral("name"), group.name);
+            m_xml.writeAttribute(QStringLiteral("draworder"), QStringLiteral("index"));
+            for (const MapObject &object : group.objects) {
+                m_xml.writeEmptyElement(QStringLiteral("object"));
+                m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id ? object.id : nextObjectId++));
+                m_xml.writeAttribute(QStringLiteral("gid"), QString::number(object.gid));
+                if (!object.type.isEmpty())
+                    m_xml.writeAttribute(QStringLiteral("type"), object.type);
+                m_xml.writeAttribute(QStringLiteral("x"), number(object.x));
+                m_xml.writeAttribute(QStringLiteral("y"), number(object.y));
+                if (object.width > 0 && object.height > 0) {
+                    m_xml.writeAttribute(QStringLiteral("width"), number(object.width));
+                    m_xml.writeAttribute(QStringLiteral("height"), number(object.height));
+                }
+            }
+            m_xml.writeEndElement();
+        }
+        m_xml.writeEndElement();
+    }
+
+    // A tileset element; `inMap` adds the first gid an embedded tileset carries.
+    void tileset(const Tileset &ts, bool inMap)
+    {
+        m_xml.writeStartElement(QStringLiteral("tileset"));
+        if (inMap)
+            m_xml.writeAttribute(QStringLiteral("firstgid"), QString::number(ts.firstGid));
+        else
+            m_xml.writeAttribute(QStringLiteral("version"), formatVersion);
+        m_xml.writeAttribute(QStringLiteral("name"), ts.name);
+        m_xml.writeAttribute(QStringLiteral("tilewidth"), QString::number(ts.tileWidth));
+        m_xml.writeAttribute(QStringLiteral("tileheight"), QString::number(ts.tileHeight));
+        m_xml.writeAttribute(QStringLiteral("tilecount"), QString::number(ts.tileCount));
+        m_xml.writeAttribute(QStringLiteral("columns"), QString::number(ts.columns));
+        if (ts.isImageCollection()) {
+            // Tiled places the tiles of a collection in a one-cell grid.
+            m_xml.writeEmptyElement(QStringLiteral("grid"));
+            m_xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
+            m_xml.writeAttribute(QStringLiteral("width"), QStringLiteral("1"));
+            m_xml.writeAttribute(QStringLiteral("height"), QStringLiteral("1"));
+        }
+        properties(ts.properties);
+        if (!ts.isImageCollection())
+            image(ts.image);
+        for (const Tile &t : ts.tiles) {
+            m_xml.writeStartElement(QStringLiteral("tile"));
+            m_xml.writeAttribute(QStringLiteral("id"), QString::number(t.id));
+            if (!t.type.isEmpty())
+                m_xml.writeAttribute(QStringLiteral("type"), t.type);
+            properties(t.properties);
+            if (!t.image.source.isEmpty())
+                image(t.image);
+            m_xml.writeEndElement();
+        }
+        m_xml.writeEndElement();
+    }
+
+private:
+    void image(const Image &image)
+    {
+        m_xml.writeEmptyElement(QStringLiteral("image"));
+        if (image.width > 0 && image.height > 0) {
+            m_xml.writeAttribute(QStringLiteral("width"), QString::number(image.width));
+            m_xml.writeAttribute(QStringLiteral("height"), QString::number(image.height));
+        }
+        m_xml.writeAttribute(QStringLiteral("source"), relativePath(m_folder, image.source));
+    }
+
+    void properties(const Properties &properties)
+    {
+        if (properties.isEmpty())
+            return;
+        m_xml.writeStartElement(QStringLiteral("properties"));
+        for (const Property &p : properties) {
+            m_xml.writeEmptyElement(QStringLiteral("property"));
+            m_xml.writeAttribute(QStringLiteral("name"), p.name);
+            if (!p.type.isEmpty())
+                m_xml.writeAttribute(QStringLiteral("type"), p.type);
+            m_xml.writeAttribute(QStringLiteral("value"),
+                                 p.type == fileType ? relativePath(m_folder, p.value) : p.value);
+        }
+        m_xml.writeEndElement();
+    }
+
+    QXmlStreamWriter m_xml;
+    QString m_folder;
+};
+
+} // namespace
+
+QByteArray mapBytes(const Map &map, const QString &path)
+{
+    QByteArray bytes;
+    {
+        Writer writer(&bytes, path);
+        writer.map(map);
+    }
+    return bytes;
+}
+
+QByteArray tilesetBytes(const Tileset &tileset, const QString &path)
+{
+    QByteArray bytes;
+    {
+        Writer writer(&bytes, path);
+        writer.tileset(tileset, false);
+    }
+    return bytes;
+}
+
+void writeMap(const Map &map, const QString &path)
+{
+    gfx::writeWholeFile(path, mapBytes(map, path));
+}
+
+void writeTileset(const Tileset &tileset, const QString &path)
+{
+    gfx::writeWholeFile(path, tilesetBytes(tileset, path));
+}
+
+} // namespace mapfiles
