@@ -247,8 +247,6 @@ void MainWindow::saveLevelAs()
     if (!QDir().mkpath(levels))
         gfx::throwFileError(QStringLiteral("create"), levels, QStringLiteral("the folder cannot be made"));
     m_saveLevelDialog.initialDir = levels;
-    if (!m_levelEditor->levelFilePath().isEmpty())
-        m_saveLevelDialog.fileName = m_levelEditor->levelFilePath();
     if (!m_saveLevelDialog.execute(this))
         return;
     m_levelEditor->saveLevel(m_saveLevelDialog.fileName);

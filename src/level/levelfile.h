@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/bmpblit.h"
 #include "level/levelrender.h"
 #include "level/levelstate.h"
 #include "mapfiles/mapmodel.h"

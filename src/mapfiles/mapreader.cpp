@@ -101,6 +101,8 @@ private:
         if (m_file.size() > maxFileBytes)
             gfx::throwFileError(QStringLiteral("read"), m_path,
                                 QStringLiteral("the file is larger than %1 MiB").arg(maxFileBytes >> 20));
+        if (m_file.size() == 0)
+            fail(QStringLiteral("the file is empty, so it is not a Tiled %1").arg(what(root)));
         m_xml.setDevice(&m_file);
         if (!m_xml.readNextStartElement()) {
             xmlCheck();

@@ -15,8 +15,6 @@ bool SaveDialog::execute(QWidget *parent)
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (!fileName.isEmpty())
-        dialog.selectFile(QFileInfo(fileName).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();

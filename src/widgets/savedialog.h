@@ -14,7 +14,7 @@ public:
     QString initialDir;
     QString filter;
     QString defaultSuffix; // without the dot, e.g. "tmx"
-    QString fileName;
+    QString fileName; // the last chosen name
 
     // Runs the dialog modally; true when a name was confirmed (fileName then holds its full path).
     bool execute(QWidget *parent = nullptr);

@@ -1,0 +1,439 @@
+// Level files through the main window: the "Файл" menu's items and shortcuts, saving with and
+// without a name, opening (the canvas shows the opened level at once), a new level, a file with
+// content the level does not keep, and a table of bad files and failing saves, each of which
+// gives its error box and loses nothing: neither the level in the editor nor the file on disk.
+#include "app/mainwindow.h"
+#include "graphics/pictures.h"
+#include "level/leveleditor.h"
+#include "level/levelstate.h"
+#include "sample/samplegen.h"
+#include "support/badfiles.h"
+#include "support/testsupport.h"
+#include "support/writelimit.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using testsupport::control;
+using testsupport::ErrorRecorder;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
+
+void send(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint pos)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Answers every file dialog shown while it lives with `path` (cancels when empty) and counts them.
+class FileDialogAnswers {
+public:
+    explicit FileDialogAnswers(const QString &path = QString())
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog == m_answered)
+                return;
+            m_answered = dialog;
+            ++asked;
+            directory = dialog->directory().absolutePath();
+            filter = dialog->nameFilters().join(QLatin1Char(';'));
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->setFocus();
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        m_timer.start();
+    }
+
+    int asked = 0;
+    QString directory;
+    QString filter;
+
+private:
+    QTimer m_timer;
+    QPointer<QFileDialog> m_answered;
+};
+
+} // namespace
+
+class LevelFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempWorkspace> m_work;
+    std::unique_ptr<testsupport::CurrentDirectory> m_cd;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<ErrorRecorder> m_errors;
+
+    LevelEditor *level() const { return control<LevelEditor>(m_form.get(), "FrLevelEditor1"); }
+    ui::PictureBox *canvas() const { return control<ui::PictureBox>(level(), "ImPositionObjects"); }
+    QWidget *panel() const { return control<QWidget>(level(), "pnObjectsList"); }
+    QAction *item(const char *name) const { return control<QAction>(m_form.get(), name); }
+    QString levels(const QString &name) const { return m_work->file(QStringLiteral("levels/") + name); }
+
+    // An object file and its picture in the workspace's objects folder.
+    QString addObject(const QString &name, const QByteArray &kind, const QImage &picture)
+    {
+        const QString bvt = m_work->file(QStringLiteral("objects/%1.bvt").arg(name));
+        if (!writeFile(bvt, kind + "\r\n"))
+            qFatal("cannot write %s", qPrintable(bvt));
+        gfx::saveBmp(picture, m_work->file(QStringLiteral("objects/%1.bmp").arg(name)));
+        return bvt;
+    }
+
+    void loadObject(const QString &bvt)
+    {
+        FileDialogAnswers answer(bvt);
+        QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "sbLoadObject"), Qt::LeftButton);
+        QCOMPARE(answer.asked, 1);
+    }
+
+    // Picks palette entry `entry` and drops it with its top-left corner at `at`.
+    void place(int entry, QPoint at)
+    {
+        const QPoint beside(40, 50 * (entry - 1) + 10);
+        send(panel(), QEvent::MouseMove, Qt::NoButton, beside);
+        send(panel(), QEvent::MouseButtonRelease, Qt::LeftButton, beside);
+        send(canvas(), QEvent::MouseMove, Qt::NoButton, at);
+        send(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+        send(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    }
+
+    // Runs a menu item and answers the file dialogs it shows with `path`; returns how many it showed.
+    int run(const char *name, const QString &path = QString())
+    {
+        FileDialogAnswers answer(path);
+        item(name)->trigger();
+        return answer.asked;
+    }
+
+    static QString placements()
+    {
+        QStringList out;
+        for (const level::Placement &p : std::as_const(level::state().placements))
+            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                       .arg(QFileInfo(p.picturePath).fileName(), p.kind)
+                       .arg(p.x)
+                       .arg(p.y)
+                       .arg(p.width)
+                       .arg(p.height);
+        return out.join(QStringLiteral("; "));
+    }
+
+    void verifyNoErrors() const
+    {
+        QVERIFY2(m_errors->messages.isEmpty(), qPrintable(m_errors->messages.join(QLatin1Char('\n'))));
+    }
+
+    // A level of a background and two sprites, the second partly off the canvas, saved to
+    // levels/start.tmx.
+    void buildAndSaveLevel()
+    {
+        loadObject(addObject(QStringLiteral("sky"), "fon", testsupport::patternPicture(300, 200)));
+        loadObject(addObject(QStringLiteral("hero"), "active", testsupport::patternPicture(20, 30)));
+        place(1, QPoint(10, 20));
+        place(2, QPoint(100, 150));
+        place(2, QPoint(910, 2));
+        QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("start.tmx"))), 1);
+        verifyNoErrors();
+    }
+
+private slots:
+    void init()
+    {
+        m_work = std::make_unique<testsupport::TempWorkspace>();
+        sample::createSampleWorkspace(m_work->path());
+        m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
+        level::resetState();
+        m_errors = std::make_unique<ErrorRecorder>();
+        m_form = std::make_unique<MainWindow>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "SpeedButton2"), Qt::LeftButton);
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_errors.reset();
+        m_cd.reset();
+        m_work.reset();
+        level::resetState();
+    }
+
+    void fileMenuHoldsTheLevelCommands()
+    {
+        auto *menu = control<QMenu>(m_form.get(), "N1");
+        QCOMPARE(menu->title(), QStringLiteral("Файл"));
+        QCOMPARE(menu->menuAction()->objectName(), QStringLiteral("N1"));
+        QStringList shown;
+        for (QAction *action : menu->actions())
+            shown << action->objectName() + QLatin1Char('=') + action->text() + QLatin1Char('=')
+                         + action->shortcuts().value(0).toString(QKeySequence::PortableText);
+        QCOMPARE(shown, QStringList({QStringLiteral("actNewLevel=Новый уровень=Ctrl+N"),
+                                     QStringLiteral("actOpenLevel=Открыть уровень...=Ctrl+O"),
+                                     QStringLiteral("actSaveLevel=Сохранить уровень=Ctrl+S"),
+                                     QStringLiteral("actSaveLevelAs=Сохранить уровень как...=Ctrl+Shift+S")}));
+        QCOMPARE(control<QAction>(m_form.get(), "N2")->text(), QStringLiteral("Правка"));
+    }
+
+    // The shortcuts reach the commands from the main window, and the dialogs start in the
+    // working directory's levels folder with the level filter.
+    void shortcutsOpenTheDialogs_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    }
+
+    void shortcutsOpenTheDialogs()
+    {
+        QFETCH(QKeySequence, keys);
+        QVERIFY(QDir().mkpath(levels(QString())));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        FileDialogAnswers answer;
+        QTest::keySequence(m_form.get(), keys);
+        QTRY_COMPARE(answer.asked, 1);
+        QCOMPARE(answer.directory, QDir(levels(QString())).absolutePath());
+        QCOMPARE(answer.filter, QStringLiteral("Уровни (*.tmx)"));
+        verifyNoErrors();
+    }
+
+    void saveNewOpen()
+    {
+        loadObject(addObject(QStringLiteral("sky"), "fon", testsupport::patternPicture(300, 200)));
+        loadObject(addObject(QStringLiteral("hero"), "active", testsupport::patternPicture(20, 30)));
+        place(1, QPoint(10, 20));
+        place(2, QPoint(100, 150));
+        QVERIFY(!QFileInfo::exists(levels(QString())));
+
+        // A level without a file asks for one; the name gets ".tmx", the folder is made.
+        QCOMPARE(run("actSaveLevel", QStringLiteral("first")), 1);
+        verifyNoErrors();
+        const QByteArray first = readFile(levels(QStringLiteral("first.tmx")));
+        QVERIFY2(first.contains("<object id=\"2\" gid=\"2\" x=\"100\" y=\"180\" width=\"20\" height=\"30\"/>"), first.constData());
+        QVERIFY2(first.contains("value=\"../objects/hero.bvt\""), first.constData());
+
+        // Once it has a file, saving writes there without asking.
+        place(2, QPoint(400, 300));
+        QCOMPARE(run("actSaveLevel"), 0);
+        verifyNoErrors();
+        QVERIFY(readFile(levels(QStringLiteral("first.tmx"))).contains("x=\"400\" y=\"330\""));
+        const QString saved = placements();
+        const QImage shown = canvas()->picture();
+
+        // A new level is empty and black; the palette keeps its entries.
+        control<ui::SpeedButton>(m_form.get(), "SpeedButton1")->click();
+        QCOMPARE(run("actNewLevel"), 0);
+        QCOMPARE(m_form->windowTitle(), levelCaption);
+        QVERIFY(level::state().placements.isEmpty());
+        QVERIFY(!level::state().pending.pending);
+        QCOMPARE(level()->palette().count(), 2);
+        QCOMPARE(canvas()->picture().pixel(20, 30), qRgb(0, 0, 0));
+        QVERIFY(level()->levelNeedsName());
+
+        // Opening shows the saved level at once, exactly as it was shown.
+        control<ui::SpeedButton>(m_form.get(), "SpeedButton3")->click();
+        QCOMPARE(run("actOpenLevel", levels(QStringLiteral("first.tmx"))), 1);
+        verifyNoErrors();
+        QCOMPARE(m_form->windowTitle(), levelCaption);
+        QCOMPARE(placements(), saved);
+        QCOMPARE(canvas()->picture(), shown);
+        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("first.tmx")));
+
+        // The opened level is the level: it drags, and saves back to its file.
+        send(canvas(), QEvent::MouseMove, Qt::NoButton, QPoint(105, 155));
+        send(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(105, 155));
+        send(canvas(), QEvent::MouseMove, Qt::LeftButton, QPoint(125, 165));
+        send(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(125, 165));
+        QCOMPARE(run("actSaveLevel"), 0);
+        QVERIFY(readFile(levels(QStringLiteral("first.tmx"))).contains("x=\"120\" y=\"190\""));
+        verifyNoErrors();
+    }
+
+    void saveAsWritesANewFileAndKeepsTheOld()
+    {
+        buildAndSaveLevel();
+        const QByteArray old = readFile(levels(QStringLiteral("start.tmx")));
+        place(1, QPoint(0, 0));
+        QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("уровень два"))), 1);
+        verifyNoErrors();
+        QCOMPARE(readFile(levels(QStringLiteral("start.tmx"))), old);
+        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("уровень два.tmx")));
+        QVERIFY(readFile(levels(QStringLiteral("уровень два.tmx"))).contains("<object id=\"4\""));
+        // A cancelled dialog writes nothing and keeps the file name.
+        QCOMPARE(run("actSaveLevelAs"), 1);
+        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("уровень два.tmx")));
+        QCOMPARE(testsupport::folderEntries(levels(QString())),
+                 QStringList({QStringLiteral("start.tmx"), QStringLiteral("уровень два.tmx")}));
+    }
+
+    // A file with content the level does not keep opens without it, says what was left out, and
+    // is never overwritten by a plain save.
+    void leftOutContentMakesSaveAskForAName()
+    {
+        buildAndSaveLevel();
+        QByteArray tiled = readFile(levels(QStringLiteral("start.tmx")));
+        tiled.replace("</map>", "<layer id=\"7\" name=\"Ground\" width=\"921\" height=\"649\"><data encoding=\"csv\"/></layer>\n</map>");
+        QVERIFY(writeFile(levels(QStringLiteral("tiled.tmx")), tiled));
+        const QString before = placements();
+        QCOMPARE(run("actNewLevel"), 0);
+
+        QCOMPARE(run("actOpenLevel", levels(QStringLiteral("tiled.tmx"))), 1);
+        QCOMPARE(m_errors->messages.size(), 1);
+        const QString message = m_errors->messages.takeFirst();
+        QVERIFY2(message.contains(QLatin1Char('"') + levels(QStringLiteral("tiled.tmx")) + QLatin1Char('"')), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("tile layer \"Ground\"")), qPrintable(message));
+        QCOMPARE(placements(), before);
+
+        QCOMPARE(run("actSaveLevel", levels(QStringLiteral("thinned.tmx"))), 1);
+        verifyNoErrors();
+        QCOMPARE(readFile(levels(QStringLiteral("tiled.tmx"))), tiled);
+        // Saved under its new name, the level holds all it has: the next save does not ask.
+        QCOMPARE(run("actSaveLevel"), 0);
+        QCOMPARE(readFile(levels(QStringLiteral("thinned.tmx"))), readFile(levels(QStringLiteral("start.tmx"))));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("command"); // "open" a prepared file, or "save" the level
+        QTest::addColumn<QString>("setUp");   // how the file or the disk is prepared
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+
+        const auto map = [](const QByteArray &body, const QByteArray &attributes = "infinite=\"0\"") {
+            return "<?xml version=\"1.0\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" width=\"921\" height=\"649\" "
+                   "tilewidth=\"1\" tileheight=\"1\" "
+                   + attributes + ">\n" + body + "</map>\n";
+        };
+        const QByteArray tileset = "<tileset firstgid=\"1\" name=\"objects\" tilecount=\"1\" columns=\"0\">\n"
+                                   "<tile id=\"0\" type=\"active\"><image source=\"../objects/hero.bmp\"/></tile>\n</tileset>\n";
+        const auto objects = [&](const QByteArray &lines) {
+            return map(tileset + "<objectgroup id=\"1\" name=\"objects\">\n" + lines + "</objectgroup>\n");
+        };
+        QByteArray hundredAndOne;
+        for (int i = 1; i <= 101; ++i)
+            hundredAndOne += "<object id=\"" + QByteArray::number(i) + "\" gid=\"1\" x=\"" + QByteArray::number(i) + "\" y=\"40\"/>\n";
+
+        QTest::newRow("0 bytes") << "open" << "file" << QByteArray() << "the file is empty";
+        QTest::newRow("binary") << "open" << "file" << badfiles::binary(3000) << "not well-formed";
+        QTest::newRow("truncated") << "open" << "truncated" << QByteArray() << "not well-formed";
+        QTest::newRow("a BMP picture named .tmx") << "open" << "file" << badfiles::bmpBytes(testsupport::patternPicture(8, 8)) << "not well-formed";
+        QTest::newRow("not a map") << "open" << "file" << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << "the root element is <svg>";
+        QTest::newRow("a tileset") << "open" << "file" << QByteArray("<tileset name=\"x\"/>") << "the root element is <tileset>";
+        QTest::newRow("isometric") << "open" << "file" << map("", "orientation=\"isometric\"").replace("orientation=\"orthogonal\" ", "")
+                                   << "orientation is \"isometric\"";
+        QTest::newRow("hexagonal") << "open" << "file" << map("", "orientation=\"hexagonal\"").replace("orientation=\"orthogonal\" ", "")
+                                   << "orientation is \"hexagonal\"";
+        QTest::newRow("infinite") << "open" << "file" << map("", "infinite=\"1\"") << "the map is infinite";
+        QTest::newRow("flipped gid") << "open" << "file" << objects("<object id=\"1\" gid=\"2147483649\" x=\"1\" y=\"40\"/>\n") << "flipped or rotated";
+        QTest::newRow("gid with no tile") << "open" << "file" << objects("<object id=\"1\" gid=\"2\" x=\"1\" y=\"40\"/>\n") << "gid 2, which is no tile";
+        QTest::newRow("tile without an image")
+            << "open" << "file"
+            << map("<tileset firstgid=\"1\" name=\"objects\" tilecount=\"1\" columns=\"0\">\n<tile id=\"0\"/>\n</tileset>\n")
+            << "has no image";
+        QTest::newRow("missing picture") << "open" << "file"
+                                         << objects("<object id=\"1\" gid=\"1\" x=\"1\" y=\"40\"/>\n").replace("hero.bmp", "gone.bmp")
+                                         << "the picture of object 1 cannot be read";
+        QTest::newRow("picture not a BMP") << "open" << "picture not a BMP" << objects("<object id=\"1\" gid=\"1\" x=\"1\" y=\"40\"/>\n")
+                                           << "the picture of object 1 cannot be read";
+        QTest::newRow("101 objects") << "open" << "file" << objects(hundredAndOne) << "holds 101 objects";
+        QTest::newRow("x past 32 bits") << "open" << "file" << objects("<object id=\"1\" gid=\"1\" x=\"2147483648\" y=\"40\"/>\n")
+                                        << "outside the range of 32-bit coordinates";
+        QTest::newRow("right edge past 32 bits") << "open" << "file" << objects("<object id=\"1\" gid=\"1\" x=\"2147483640\" y=\"40\"/>\n")
+                                                 << "outside the range of 32-bit coordinates";
+        QTest::newRow("y far below") << "open" << "file" << objects("<object id=\"1\" gid=\"1\" x=\"0\" y=\"-1e12\"/>\n")
+                                     << "outside the range of 32-bit coordinates";
+        QTest::newRow("x not a number") << "open" << "file" << objects("<object id=\"1\" gid=\"1\" x=\"inf\" y=\"40\"/>\n") << "is not a number";
+        QTest::newRow("missing tileset file") << "open" << "file" << map("<tileset firstgid=\"1\" source=\"gone.tsx\"/>\n")
+                                              << "its tileset file cannot be read";
+        QTest::newRow("save: levels is a file") << "save" << "levels is a file" << QByteArray() << "the folder cannot be made";
+        QTest::newRow("save: the level's file became a folder") << "save" << "file is a folder" << QByteArray() << "refers to a directory";
+        QTest::newRow("save: disk full") << "save" << "write limit" << QByteArray() << "File too large";
+    }
+
+    void badInput()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, setUp);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+
+        buildAndSaveLevel();
+        const QString saved = levels(QStringLiteral("start.tmx"));
+        const QByteArray savedBytes = readFile(saved);
+        // The level differs from its file, so a save that went through would show.
+        place(2, QPoint(500, 500));
+        const QString before = placements();
+        const QImage shown = canvas()->picture();
+
+        QString named = saved;
+        if (command == QLatin1String("open")) {
+            named = levels(QStringLiteral("bad.tmx"));
+            if (setUp == QLatin1String("truncated"))
+                bytes = savedBytes.left(savedBytes.size() / 2);
+            if (setUp == QLatin1String("picture not a BMP"))
+                QVERIFY(writeFile(m_work->file(QStringLiteral("objects/hero.bmp")), "no picture"));
+            QVERIFY(writeFile(named, bytes));
+            QCOMPARE(run("actOpenLevel", named), 1);
+        } else if (setUp == QLatin1String("levels is a file")) {
+            QVERIFY(QFile::remove(saved));
+            QVERIFY(QDir(levels(QString())).removeRecursively());
+            QVERIFY(writeFile(levels(QString()).chopped(1), "a file"));
+            named = levels(QString()).chopped(1);
+            QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("new.tmx"))), 0);
+            QCOMPARE(readFile(named), QByteArray("a file"));
+        } else if (setUp == QLatin1String("file is a folder")) {
+            QVERIFY(QFile::remove(saved));
+            QVERIFY(QDir().mkpath(saved));
+            QCOMPARE(run("actSaveLevel"), 0);
+            QVERIFY(QFileInfo(saved).isDir());
+        } else {
+            {
+                testsupport::WriteLimit limit(100);
+                QCOMPARE(run("actSaveLevel"), 0);
+            }
+            QCOMPARE(readFile(saved), savedBytes);
+            QCOMPARE(testsupport::folderEntries(levels(QString())), QStringList{QStringLiteral("start.tmx")});
+        }
+
+        QCOMPARE(m_errors->messages.size(), 1);
+        const QString message = m_errors->messages.takeFirst();
+        QVERIFY2(message.contains(QLatin1Char('"') + named), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(placements(), before);
+        QCOMPARE(canvas()->picture(), shown);
+
+        // The editor goes on: the level still saves to the file it had.
+        if (command == QLatin1String("open")) {
+            QCOMPARE(level()->levelFilePath(), saved);
+            QCOMPARE(run("actSaveLevel"), 0);
+            verifyNoErrors();
+            QVERIFY(readFile(saved).contains("x=\"500\""));
+        }
+    }
+};
+
+QTEST_MAIN(LevelFilesTest)
+#include "test_levelfiles.moc"
