@@ -157,7 +157,7 @@ private slots:
         LevelState &s = state();
         for (int j = 0; j < placementCapacity; ++j)
             s.placements.append(placed(j, j, 1, 1));
-        s.pending = {true, QStringLiteral("/w/objects/late.bmp"), QStringLiteral("fon")};
+        s.pending = {true, QStringLiteral("/w/objects/late.bmp"), QStringLiteral("fon"), QString()};
         QVERIFY_THROWS_EXCEPTION(gfx::Error, placePending(s));
         QCOMPARE(s.placements.size(), placementCapacity);
         QVERIFY(s.pending.pending);

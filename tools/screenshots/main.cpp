@@ -18,6 +18,8 @@
 #include "widgets/spinedit.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -165,6 +167,19 @@ public:
         drop(2, QPoint(150, 312));
         drop(2, m_walkerOnCanvas);
         shootMainWindow(QStringLiteral("main-level-editor"));
+    }
+
+    // The "Файл" menu open over the level just laid out.
+    void fileMenu()
+    {
+        auto *menu = control<QMenu>(m_main, "N1");
+        menu->popup(m_main->menuBar()->mapToGlobal(m_main->menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            fail(QStringLiteral("the Файл menu did not open"));
+        settle();
+        m_shooter.shoot(m_main, QStringLiteral("file-menu"), menu);
+        menu->close();
+        settle();
     }
 
     // The pop-up of a placed walker, then the movement dialogs it leads to.
@@ -369,6 +384,7 @@ int main(int argc, char *argv[])
         [&] { tour.backgroundEditor(); },
         [&] { tour.activeObjectCreator(); },
         [&] { tour.levelEditor(); },
+        [&] { tour.fileMenu(); },
         [&] { tour.movementDialogs(); },
     };
     for (const auto &step : steps) {
