@@ -41,4 +41,9 @@ QString checkObjectKind(const QByteArray &input);
 // the input saved as a .bmp, an .ico and a .png file.
 QString checkPictureLoading(const QByteArray &input);
 
+// "levelfile": opening a level saved as a Tiled map, with the input saved as a .tmx file beside
+// a few small pictures and tileset files its objects can show; the opened level's first redraw
+// against the same pictures drawn plainly; and saving the level and opening it again.
+QString checkLevelFile(const QByteArray &input);
+
 } // namespace fuzz

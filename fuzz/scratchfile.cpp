@@ -12,7 +12,7 @@ namespace fuzz {
 
 namespace {
 
-const QTemporaryDir &folder()
+const QTemporaryDir &temporaryDir()
 {
     static const QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -26,9 +26,19 @@ const QTemporaryDir &folder()
 
 QString ScratchFile::write(const QString &extension, const QByteArray &bytes)
 {
-    const QString path = folder().filePath(QStringLiteral("input.") + extension);
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    return writeAs(QStringLiteral("input.") + extension, bytes);
+}
+
+QString ScratchFile::folder()
+{
+    return temporaryDir().path();
+}
+
+QString ScratchFile::writeAs(const QString &name, const QByteArray &bytes)
+{
+    const QString path = temporaryDir().filePath(name);
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     qsizetype written = 0;
     while (fd >= 0 && written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
@@ -37,7 +47,7 @@ QString ScratchFile::write(const QString &extension, const QByteArray &bytes)
         written += n;
     }
     if (fd < 0 || ::close(fd) != 0 || written != bytes.size()) {
-        std::fprintf(stderr, "cannot write the fuzz input to %s\n", name.constData());
+        std::fprintf(stderr, "cannot write the fuzz input to %s\n", encoded.constData());
         std::abort();
     }
     return path;

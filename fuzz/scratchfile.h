@@ -14,6 +14,13 @@ public:
     // its path. Aborts the process when the file cannot be written: no later check would mean
     // anything.
     static QString write(const QString &extension, const QByteArray &bytes);
+
+    // Writes `bytes` to the file `name` (a path relative to the scratch folder, whose folders
+    // must exist) in the same way, for inputs that refer to other files beside them.
+    static QString writeAs(const QString &name, const QByteArray &bytes);
+
+    // The scratch folder's absolute path.
+    static QString folder();
 };
 
 } // namespace fuzz

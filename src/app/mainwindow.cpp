@@ -14,7 +14,12 @@
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUndoStack>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +31,8 @@ const QString scriptCaption = QStringLiteral("Brevanto - Редактор сце
 const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
 const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
 const QString levelFilter = QStringLiteral("Уровни (*.tmx)");
+const QString undoCaption = QStringLiteral("Отменить");
+const QString redoCaption = QStringLiteral("Повторить");
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QList<QKeySequence> &shortcuts)
 {
@@ -35,12 +42,6 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const Q
     return item;
 }
 
-QAction *menuBarItem(QMenuBar *bar, const char *name, const QString &caption)
-{
-    QAction *item = bar->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
@@ -49,7 +50,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Mainform"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     buildFileMenu();
-    m_editMenu = menuBarItem(menuBar(), "N2", QStringLiteral("Правка"));
+    buildEditMenu();
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -71,6 +72,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // The level's history outlives the menu items it updates while the children are deleted.
+    disconnect(m_levelEditor->history(), nullptr, this, nullptr);
     if (s_newest == this)
         ws::setWorkingDirectoryAccessor(nullptr);
 }
@@ -99,6 +102,30 @@ void MainWindow::buildFileMenu()
     m_openLevelDialog.filter = levelFilter;
     m_saveLevelDialog.filter = levelFilter;
     m_saveLevelDialog.defaultSuffix = QStringLiteral("tmx");
+}
+
+// "Правка" undoes and redoes the level's edits; each item names the step it would take back or
+// take again, and is disabled when there is none.
+void MainWindow::buildEditMenu()
+{
+    m_editMenu = menuBar()->addMenu(QStringLiteral("Правка"));
+    m_editMenu->setObjectName(QStringLiteral("N2"));
+    m_editMenu->menuAction()->setObjectName(QStringLiteral("N2"));
+    m_undoItem = menuItem(m_editMenu, "actUndo", undoCaption, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redoItem = menuItem(m_editMenu, "actRedo", redoCaption,
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+void MainWindow::showHistory()
+{
+    const QUndoStack *history = m_levelEditor->history();
+    const auto caption = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    m_undoItem->setText(caption(undoCaption, history->undoText()));
+    m_undoItem->setEnabled(history->canUndo());
+    m_redoItem->setText(caption(redoCaption, history->redoText()));
+    m_redoItem->setEnabled(history->canRedo());
 }
 
 void MainWindow::buildToolbar()
@@ -143,8 +170,12 @@ void MainWindow::connectHandlers()
     ui::connectGuarded0(m_browseButton, &ui::SpeedButton::clicked, this, &MainWindow::chooseWorkingDirectory);
     ui::connectGuarded0(m_newLevelItem, &QAction::triggered, this, &MainWindow::newLevel);
     ui::connectGuarded0(m_openLevelItem, &QAction::triggered, this, &MainWindow::openLevel);
-    ui::connectGuarded0(m_saveLevelItem, &QAction::triggered, this, &MainWindow::saveLevel);
-    ui::connectGuarded0(m_saveLevelAsItem, &QAction::triggered, this, &MainWindow::saveLevelAs);
+    ui::connectGuardedCall(m_saveLevelItem, &QAction::triggered, this, [this] { saveLevel(); });
+    ui::connectGuardedCall(m_saveLevelAsItem, &QAction::triggered, this, [this] { saveLevelAs(); });
+    ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
+    ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
+    connect(m_levelEditor->history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
+    showHistory();
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::levelEditorRequested, this, &MainWindow::showLevelEditor);
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::eventsEditorRequested, this, &MainWindow::showEventsEditor);
 }
@@ -215,12 +246,16 @@ void MainWindow::loadObject()
 // The level commands show the level editor, where the level they change is seen.
 void MainWindow::newLevel()
 {
+    if (!settleUnsavedLevel())
+        return;
     showLevelEditor();
     m_levelEditor->newLevel();
 }
 
 void MainWindow::openLevel()
 {
+    if (!settleUnsavedLevel())
+        return;
     m_openLevelDialog.initialDir = ws::levelsDialogDir();
     if (!m_openLevelDialog.execute(this))
         return;
@@ -233,21 +268,54 @@ void MainWindow::openLevel()
                        .arg(path, leftOut.join(QStringLiteral("; "))));
 }
 
-void MainWindow::saveLevel()
+bool MainWindow::saveLevel()
 {
     if (m_levelEditor->levelNeedsName())
-        saveLevelAs();
-    else
-        m_levelEditor->saveLevel(m_levelEditor->levelFilePath());
+        return saveLevelAs();
+    m_levelEditor->saveLevel(m_levelEditor->levelFilePath());
+    return true;
 }
 
-void MainWindow::saveLevelAs()
+bool MainWindow::saveLevelAs()
 {
     const QString levels = ws::levelsDialogDir();
     if (!QDir().mkpath(levels))
         gfx::throwFileError(QStringLiteral("create"), levels, QStringLiteral("the folder cannot be made"));
     m_saveLevelDialog.initialDir = levels;
     if (!m_saveLevelDialog.execute(this))
-        return;
+        return false;
     m_levelEditor->saveLevel(m_saveLevelDialog.fileName);
+    return true;
+}
+
+bool MainWindow::settleUnsavedLevel()
+{
+    if (!m_levelEditor->hasUnsavedChanges())
+        return true;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         QStringLiteral("Сохранить изменения в уровне «%1»?")
+                             .arg(QFileInfo(m_levelEditor->levelFilePath()).completeBaseName()),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("unsavedLevelQuestion"));
+    QPushButton *yes = question.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = question.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    question.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    question.setDefaultButton(yes);
+    question.exec();
+    if (question.clickedButton() == no)
+        return true;
+    if (question.clickedButton() != yes)
+        return false;
+    // A save that fails throws: the guard reports it, and what asked goes no further.
+    return saveLevel();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    bool settled = false;
+    ui::guard([&] { settled = settleUnsavedLevel(); });
+    if (settled)
+        event->accept();
+    else
+        event->ignore();
 }

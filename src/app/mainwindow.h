@@ -38,6 +38,7 @@ public:
 
 private:
     void buildFileMenu();
+    void buildEditMenu();
     void buildToolbar();
     void buildFrames();
     void connectHandlers();
@@ -52,8 +53,18 @@ private:
     void loadObject();
     void newLevel();
     void openLevel();
-    void saveLevel();
-    void saveLevelAs();
+    // Both return whether the level was written (a cancelled dialog writes nothing).
+    bool saveLevel();
+    bool saveLevelAs();
+    // Asks whether to save a level that changed since its file was written; false when the
+    // designer cancels, or chose to save and the save did not happen.
+    bool settleUnsavedLevel();
+    void showHistory();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
 
     inline static QPointer<MainWindow> s_newest;
 
@@ -62,7 +73,9 @@ private:
     QAction *m_openLevelItem;
     QAction *m_saveLevelItem;
     QAction *m_saveLevelAsItem;
-    QAction *m_editMenu;
+    QMenu *m_editMenu;
+    QAction *m_undoItem;
+    QAction *m_redoItem;
     QFrame *m_splitter;
     ui::PictureBox *m_sidePicture;
     QFrame *m_toolbar;

@@ -1,5 +1,7 @@
 #include "background/backgroundeditor.h"
 
+#include "background/cellhistory.h"
+#include "background/cellundo.h"
 #include "background/field.h"
 #include "background/fragments.h"
 #include "background/mapgrid.h"
@@ -17,6 +19,7 @@
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -77,6 +80,7 @@ BackgroundEditor::BackgroundEditor(QWidget *parent) : QDialog(parent)
     buildCompositionPage();
     buildGeneratorPage();
     m_pages->setCurrentWidget(m_generatorPage);
+    addCellHistoryKeys();
 
     m_statusBar = ui::place(new QStatusBar(this), "StatusBar1", 0, 537, 791, 21);
     m_statusBar->setSizeGripEnabled(false);
@@ -148,6 +152,19 @@ void BackgroundEditor::buildGeneratorPage()
     m_backgroundPicture = ui::place(new ui::PictureBox(m_generatorPage), "Image3", 424, 56, 177, 153);
 }
 
+// Undo and redo of the map grid's cell clicks: keys of the window only, with no control shown.
+void BackgroundEditor::addCellHistoryKeys()
+{
+    m_undoCellAction = new QAction(this);
+    m_undoCellAction->setObjectName(QStringLiteral("actUndoCell"));
+    m_undoCellAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(m_undoCellAction);
+    m_redoCellAction = new QAction(this);
+    m_redoCellAction->setObjectName(QStringLiteral("actRedoCell"));
+    m_redoCellAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(m_redoCellAction);
+}
+
 void BackgroundEditor::connectHandlers()
 {
     ui::connectGuarded0(m_loadTilesetButton, &QPushButton::clicked, this, &BackgroundEditor::loadTileset);
@@ -155,6 +172,8 @@ void BackgroundEditor::connectHandlers()
     ui::connectGuarded(m_loadingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
     ui::connectGuarded(m_composingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
     ui::connectGuarded(m_mapGrid, &ui::DrawGrid::selectCell, this, &BackgroundEditor::toggleCell);
+    ui::connectGuarded0(m_undoCellAction, &QAction::triggered, this, &BackgroundEditor::undoCell);
+    ui::connectGuarded0(m_redoCellAction, &QAction::triggered, this, &BackgroundEditor::redoCell);
     ui::connectGuarded0(m_clearFieldButton, &QPushButton::clicked, this, &BackgroundEditor::clearField);
     ui::connectGuarded0(m_sizeFieldButton, &QPushButton::clicked, this, &BackgroundEditor::sizeField);
     ui::connectGuarded0(m_generateButton, &QPushButton::clicked, this, &BackgroundEditor::generateObject);
@@ -193,6 +212,9 @@ void BackgroundEditor::resizeEvent(QResizeEvent *event)
 void BackgroundEditor::loadTileset()
 {
     bg::State &s = bg::state();
+    // Cleared first, here and in slicing, field sizing and clearing: each changes what the cells
+    // mean, also when it stops part-way, so the cell steps taken so far no longer apply.
+    s.cellHistory.clear();
     s.tileset = QImage();
     m_tilesetDialog.initialDir = ws::imagesDialogDir();
     m_tilesetDialog.filter = QStringLiteral("Portable Network Graphics (*.png)");
@@ -204,6 +226,7 @@ void BackgroundEditor::loadTileset()
 void BackgroundEditor::sliceTileset()
 {
     bg::State &s = bg::state();
+    s.cellHistory.clear();
     bg::slice(s, s.tileset.width(), s.tileset.height(), boundedValue(m_tileColumnsEdit), boundedValue(m_tileRowsEdit));
     m_mapGrid->setDefaultColWidth(s.fragmentWidth);
     m_mapGrid->setDefaultRowHeight(s.fragmentHeight);
@@ -267,7 +290,12 @@ void BackgroundEditor::copyFragmentToCell(ui::DrawGrid *grid, int fragment, int 
 
 void BackgroundEditor::toggleCell(int column, int row)
 {
-    const bg::CellToggle toggle = bg::toggleCell(bg::state(), column, row);
+    bg::toggleCellRecorded(bg::state(), m_mapGrid->surface(), mapCellArea(column, row), column, row,
+                           [&](const bg::CellToggle &toggle) { paintToggle(toggle, column, row); });
+}
+
+void BackgroundEditor::paintToggle(const bg::CellToggle &toggle, int column, int row)
+{
     if (toggle.erase) {
         gfx::Canvas canvas(m_mapGrid->surface());
         canvas.StretchDraw(m_mapGrid->cellRect(column, row), m_eraserPicture->surface(),
@@ -278,8 +306,34 @@ void BackgroundEditor::toggleCell(int column, int row)
     }
 }
 
+QRect BackgroundEditor::mapCellArea(int column, int row)
+{
+    if (column >= m_mapGrid->colCount() || row >= m_mapGrid->rowCount())
+        return {};
+    return m_mapGrid->cellRect(column, row).intersected(m_mapGrid->surface().rect());
+}
+
+void BackgroundEditor::undoCell()
+{
+    applyCellChange(bg::state().cellHistory.undo());
+}
+
+void BackgroundEditor::redoCell()
+{
+    applyCellChange(bg::state().cellHistory.redo());
+}
+
+void BackgroundEditor::applyCellChange(const std::optional<bg::CellChange> &change)
+{
+    if (!change)
+        return;
+    bg::applyCellChange(bg::state(), m_mapGrid->surface(), mapCellArea(change->column, change->row), *change);
+    m_mapGrid->update();
+}
+
 void BackgroundEditor::clearField()
 {
+    bg::state().cellHistory.clear();
     bg::clearField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount());
     m_mapGrid->clearSurface();
     m_mapGrid->update();
@@ -288,6 +342,7 @@ void BackgroundEditor::clearField()
 void BackgroundEditor::sizeField()
 {
     bg::State &s = bg::state();
+    s.cellHistory.clear();
     bg::FieldRequest request;
     request.gridWidth = m_mapGrid->width();
     request.gridHeight = m_mapGrid->height();

@@ -5,11 +5,19 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <optional>
+
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+
+namespace bg {
+struct CellChange;
+struct CellToggle;
+} // namespace bg
 
 namespace ui {
 class DrawGrid;
@@ -39,6 +47,7 @@ private:
     void buildLoadingPage();
     void buildCompositionPage();
     void buildGeneratorPage();
+    void addCellHistoryKeys();
     void connectHandlers();
 
     void fillScreen();
@@ -47,6 +56,8 @@ private:
     void chooseFragment(int column, int row);
     void showPage(int index);
     void toggleCell(int column, int row);
+    void undoCell();
+    void redoCell();
     void clearField();
     void sizeField();
     void renderBackground();
@@ -59,6 +70,12 @@ private:
     // What showing a tab page does: the grids repainted empty, then both palettes and the map.
     void repaintGrids();
     void copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row);
+    // What a cell toggle paints into the map grid: the eraser, or the fragment it took.
+    void paintToggle(const bg::CellToggle &toggle, int column, int row);
+    // The map cell's rectangle on the grid's surface, clipped to it; empty for a cell the grid
+    // does not have.
+    QRect mapCellArea(int column, int row);
+    void applyCellChange(const std::optional<bg::CellChange> &change);
 
     inline static QPointer<BackgroundEditor> s_newest;
 
@@ -67,6 +84,8 @@ private:
     QTabWidget *m_pages;
     QStatusBar *m_statusBar;
     ui::OpenDialog m_tilesetDialog;
+    QAction *m_undoCellAction;
+    QAction *m_redoCellAction;
 
     QWidget *m_loadingPage;
     ui::PictureBox *m_tilesetPicture;

@@ -34,6 +34,7 @@ void resetState()
         std::fill(std::begin(column), std::end(column), 0);
     s.field = FieldSizes{};
     s.pictureFontSize = 0;
+    s.cellHistory.clear();
 }
 
 int fragmentSize(int tilesetExtent, int tiles)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "background/cellhistory.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -43,6 +45,8 @@ public:
     int mapGrid[tableSize][tableSize];      // [field column][field row] -> fragment
     FieldSizes field;
     int pictureFontSize = 0;
+    // Undo and redo of the map grid's cell clicks; kept across openings as the map grid is.
+    CellHistory cellHistory;
 
 private:
     State() = default;

@@ -47,7 +47,15 @@ std::optional<gfx::bmp::PixelLayout> fastLayout(const uchar *head, qint64 headSi
 // The part of `surface` that a picture of `size` at `at` lands on.
 QRect visiblePart(const QImage &surface, QPoint at, QSize size)
 {
-    return surface.rect().intersected(QRect(at, size));
+    // In 64 bits: QRect's own intersection overflows for a picture at the far ends of the
+    // 32-bit range and would take it for one covering the surface.
+    const qint64 left = std::max<qint64>(at.x(), 0);
+    const qint64 top = std::max<qint64>(at.y(), 0);
+    const qint64 right = std::min<qint64>(qint64(at.x()) + size.width(), surface.width());
+    const qint64 bottom = std::min<qint64>(qint64(at.y()) + size.height(), surface.height());
+    if (left >= right || top >= bottom)
+        return QRect();
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
 } // namespace

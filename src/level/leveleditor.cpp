@@ -2,6 +2,7 @@
 
 #include "graphics/pictures.h"
 #include "level/bmpblit.h"
+#include "level/levelcommands.h"
 #include "level/levelfile.h"
 #include "level/levelrender.h"
 #include "level/levelstate.h"
@@ -14,6 +15,8 @@
 #include "widgets/picturebox.h"
 #include "widgets/popupmenu.h"
 #include "workspace/objectfiles.h"
+
+#include <QUndoStack>
 
 LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
 {
@@ -38,6 +41,7 @@ LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
     setWidget(content);
     resize(1001, 647);
 
+    m_history = new QUndoStack(this);
     m_uncaptured = new level::UncapturedButtons(this);
     m_uncaptured->watch(m_canvas);
     m_uncaptured->watch(m_palettePanel);
@@ -100,22 +104,38 @@ void LevelEditor::redraw()
     level::redrawLevel(m_canvas->surface(), level::state().placements);
 }
 
+// Replaces the level through `change` and records the replacement as one undo step.
+void LevelEditor::replaceLevel(const QString &stepName, const std::function<void()> &change)
+{
+    level::LevelState &s = level::state();
+    const QList<level::Placement> before = s.placements;
+    const level::LevelFileName fileBefore = s.file;
+    m_dragged = 0;
+    level::clearLevel(s);
+    change();
+    m_history->push(new level::ReplaceLevelCommand(stepName, before, fileBefore));
+}
+
 void LevelEditor::newLevel()
 {
-    level::clearLevel(level::state());
+    replaceLevel(QStringLiteral("новый уровень"), [] {});
     redraw();
 }
 
 QStringList LevelEditor::openLevel(const QString &path)
 {
     level::OpenedLevel opened = level::openLevel(path);
-    level::LevelState &s = level::state();
-    level::clearLevel(s);
-    s.placements = opened.placements;
-    s.file.path = path;
-    s.file.thinned = !opened.leftOut.isEmpty();
+    replaceLevel(QStringLiteral("открытие уровня"), [&] {
+        level::LevelState &s = level::state();
+        s.placements = opened.placements;
+        s.file.path = path;
+        s.file.thinned = !opened.leftOut.isEmpty();
+    });
+    // The opened level is its file's content, unless the file held more.
+    if (opened.leftOut.isEmpty())
+        m_history->setClean();
     m_canvas->changed();
-    level::redrawLevel(m_canvas->surface(), s.placements, opened.pictures);
+    level::redrawLevel(m_canvas->surface(), level::state().placements, opened.pictures);
     return opened.leftOut;
 }
 
@@ -125,6 +145,26 @@ void LevelEditor::saveLevel(const QString &path)
     level::saveLevel(path, s.placements);
     s.file.path = path;
     s.file.thinned = false;
+    m_history->setClean();
+}
+
+bool LevelEditor::hasUnsavedChanges() const
+{
+    return !level::state().file.path.isEmpty() && !m_history->isClean();
+}
+
+void LevelEditor::undo()
+{
+    m_dragged = 0;
+    m_history->undo();
+    redraw();
+}
+
+void LevelEditor::redo()
+{
+    m_dragged = 0;
+    m_history->redo();
+    redraw();
 }
 
 QString LevelEditor::levelFilePath() const
@@ -153,6 +193,26 @@ void LevelEditor::pressOnCanvas(Qt::MouseButton, int x, int y)
     const int hit = level::pressAt(s, QPoint(x, y));
     if (hit > 0 && s.placements[hit - 1].kind == ws::kindActive)
         m_objectMenu->setAutoPopup(true);
+    // A drag begins when an object is selected; one still selected from an earlier press (its
+    // button released off the canvas) goes on being dragged.
+    if (m_dragged != s.selected)
+        finishDrag();
+    if (m_dragged == 0 && s.selected > 0) {
+        m_dragged = s.selected;
+        const level::Placement &p = s.placements[s.selected - 1];
+        m_dragStart = QPoint(p.x, p.y);
+    }
+}
+
+void LevelEditor::finishDrag()
+{
+    const level::LevelState &s = level::state();
+    if (m_dragged > 0 && m_dragged <= s.placements.size()) {
+        const level::Placement &p = s.placements[m_dragged - 1];
+        if (QPoint(p.x, p.y) != m_dragStart)
+            m_history->push(new level::MoveCommand(m_dragged, m_dragStart, QPoint(p.x, p.y)));
+    }
+    m_dragged = 0;
 }
 
 void LevelEditor::moveOverCanvas(Qt::MouseButtons, int x, int y)
@@ -170,12 +230,14 @@ void LevelEditor::dropPendingObject()
     if (!s.pending.pending)
         return;
     level::placePending(s);
+    m_history->push(new level::PlaceCommand(s.placements.constLast()));
     redraw();
     s.pending.pending = false;
 }
 
 void LevelEditor::releaseOnCanvas(Qt::MouseButton, int, int)
 {
+    finishDrag();
     level::state().selected = 0;
 }
 

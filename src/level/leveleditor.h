@@ -7,8 +7,10 @@
 #include <QScrollArea>
 
 #include <array>
+#include <functional>
 
 class QAction;
+class QUndoStack;
 
 namespace level {
 class PalettePanel;
@@ -64,6 +66,15 @@ public:
     QString levelFilePath() const;
     // Whether "save" must ask for a name: the level has no file, or its file held more than it.
     bool levelNeedsName() const;
+    // Whether the level has a file and changed since it was opened from it or saved to it.
+    bool hasUnsavedChanges() const;
+
+    // The level's edits (drops, drags, new and opened levels) as undo steps; its clean state is
+    // the level's saved state.
+    QUndoStack *history() const { return m_history; }
+    // Undo or redo the newest step, then redraw the canvas.
+    void undo();
+    void redo();
 
 private:
     void connectHandlers();
@@ -77,6 +88,9 @@ private:
     void moveOverPalette(Qt::MouseButtons buttons, int x, int y);
     void pickFromPalette(Qt::MouseButton button, int x, int y);
     void editMovement();
+    // Records the end of a drag as one undo step when it moved its object.
+    void finishDrag();
+    void replaceLevel(const QString &stepName, const std::function<void()> &change);
 
     inline static QPointer<LevelEditor> s_newest;
 
@@ -87,4 +101,8 @@ private:
     level::Palette m_palette;
     std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;
+    QUndoStack *m_history;
+    // The object a drag moves (1-based, 0 for none) and where it was when the drag began.
+    int m_dragged = 0;
+    QPoint m_dragStart;
 };

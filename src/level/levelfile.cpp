@@ -44,6 +44,17 @@ std::optional<int> coordinate(double value)
     return int(rounded);
 }
 
+// The tile's object file, absolute. Tiled types a property it does not know as a string, whose
+// value the reader leaves as written: it is relative to the level's folder too.
+QString objectFileOf(const mapfiles::Tile &tile, const QString &levelFolder)
+{
+    for (const mapfiles::Property &property : tile.properties)
+        if (property.name == objectProperty && !property.value.isEmpty())
+            return property.type == mapfiles::fileType ? property.value
+                                                       : mapfiles::resolvedPath(levelFolder, property.value);
+    return QString();
+}
+
 } // namespace
 
 mapfiles::Map levelMap(const QList<Placement> &placements)
@@ -136,7 +147,7 @@ OpenedLevel openLevel(const QString &path)
             used.insert(&tile);
             Placement p;
             p.picturePath = tile.image.source;
-            p.objectFile = mapfiles::propertyValue(tile.properties, objectProperty);
+            p.objectFile = objectFileOf(tile, mapfiles::folderOf(path));
             p.kind = !object.type.isEmpty() ? object.type : !tile.type.isEmpty() ? tile.type : ws::kindFon;
 
             std::unique_ptr<OpenedPicture> picture;

@@ -49,4 +49,33 @@ void placePending(LevelState &s)
     s.placements.append(p);
 }
 
+void appendPlacement(LevelState &s, const Placement &p)
+{
+    s.placements.append(p);
+    s.selected = 0;
+}
+
+void removeLastPlacement(LevelState &s)
+{
+    if (!s.placements.isEmpty())
+        s.placements.removeLast();
+    s.selected = 0;
+}
+
+void movePlacement(LevelState &s, int index, QPoint topLeft)
+{
+    if (index >= 1 && index <= s.placements.size()) {
+        s.placements[index - 1].x = topLeft.x();
+        s.placements[index - 1].y = topLeft.y();
+    }
+    s.selected = 0;
+}
+
+void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file)
+{
+    s.placements = placements;
+    s.file = file;
+    s.selected = 0;
+}
+
 } // namespace level

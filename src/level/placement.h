@@ -20,4 +20,11 @@ int pressAt(LevelState &s, QPoint pos);
 // refuses it with gfx::Error and stores nothing; the pending object is left as it is either way.
 void placePending(LevelState &s);
 
+// The level changes that undo and redo replay. Each leaves nothing selected, since an index
+// selected before may no longer name the same object.
+void appendPlacement(LevelState &s, const Placement &p);
+void removeLastPlacement(LevelState &s);
+void movePlacement(LevelState &s, int index, QPoint topLeft); // index is 1-based
+void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file);
+
 } // namespace level

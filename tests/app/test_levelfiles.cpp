@@ -2,183 +2,32 @@
 // without a name, opening (the canvas shows the opened level at once), a new level, a file with
 // content the level does not keep, and a table of bad files and failing saves, each of which
 // gives its error box and loses nothing: neither the level in the editor nor the file on disk.
-#include "app/mainwindow.h"
-#include "graphics/pictures.h"
-#include "level/leveleditor.h"
+#include "levelwindow.h"
 #include "level/levelstate.h"
-#include "sample/samplegen.h"
 #include "support/badfiles.h"
 #include "support/testsupport.h"
 #include "support/writelimit.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 
-#include <memory>
-
+using levelwindow::ModalAnswers;
 using testsupport::control;
-using testsupport::ErrorRecorder;
 using testsupport::readFile;
 using testsupport::writeFile;
 
 namespace {
-
 const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
-
-void send(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint pos)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button,
-                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-// Answers every file dialog shown while it lives with `path` (cancels when empty) and counts them.
-class FileDialogAnswers {
-public:
-    explicit FileDialogAnswers(const QString &path = QString())
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == m_answered)
-                return;
-            m_answered = dialog;
-            ++asked;
-            directory = dialog->directory().absolutePath();
-            filter = dialog->nameFilters().join(QLatin1Char(';'));
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            edit->setFocus();
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        m_timer.start();
-    }
-
-    int asked = 0;
-    QString directory;
-    QString filter;
-
-private:
-    QTimer m_timer;
-    QPointer<QFileDialog> m_answered;
-};
-
 } // namespace
 
-class LevelFilesTest : public QObject {
+class LevelFilesTest : public QObject, protected levelwindow::Fixture {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TempWorkspace> m_work;
-    std::unique_ptr<testsupport::CurrentDirectory> m_cd;
-    std::unique_ptr<MainWindow> m_form;
-    std::unique_ptr<ErrorRecorder> m_errors;
-
-    LevelEditor *level() const { return control<LevelEditor>(m_form.get(), "FrLevelEditor1"); }
-    ui::PictureBox *canvas() const { return control<ui::PictureBox>(level(), "ImPositionObjects"); }
-    QWidget *panel() const { return control<QWidget>(level(), "pnObjectsList"); }
-    QAction *item(const char *name) const { return control<QAction>(m_form.get(), name); }
-    QString levels(const QString &name) const { return m_work->file(QStringLiteral("levels/") + name); }
-
-    // An object file and its picture in the workspace's objects folder.
-    QString addObject(const QString &name, const QByteArray &kind, const QImage &picture)
-    {
-        const QString bvt = m_work->file(QStringLiteral("objects/%1.bvt").arg(name));
-        if (!writeFile(bvt, kind + "\r\n"))
-            qFatal("cannot write %s", qPrintable(bvt));
-        gfx::saveBmp(picture, m_work->file(QStringLiteral("objects/%1.bmp").arg(name)));
-        return bvt;
-    }
-
-    void loadObject(const QString &bvt)
-    {
-        FileDialogAnswers answer(bvt);
-        QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "sbLoadObject"), Qt::LeftButton);
-        QCOMPARE(answer.asked, 1);
-    }
-
-    // Picks palette entry `entry` and drops it with its top-left corner at `at`.
-    void place(int entry, QPoint at)
-    {
-        const QPoint beside(40, 50 * (entry - 1) + 10);
-        send(panel(), QEvent::MouseMove, Qt::NoButton, beside);
-        send(panel(), QEvent::MouseButtonRelease, Qt::LeftButton, beside);
-        send(canvas(), QEvent::MouseMove, Qt::NoButton, at);
-        send(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, at);
-        send(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
-    }
-
-    // Runs a menu item and answers the file dialogs it shows with `path`; returns how many it showed.
-    int run(const char *name, const QString &path = QString())
-    {
-        FileDialogAnswers answer(path);
-        item(name)->trigger();
-        return answer.asked;
-    }
-
-    static QString placements()
-    {
-        QStringList out;
-        for (const level::Placement &p : std::as_const(level::state().placements))
-            out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                       .arg(QFileInfo(p.picturePath).fileName(), p.kind)
-                       .arg(p.x)
-                       .arg(p.y)
-                       .arg(p.width)
-                       .arg(p.height);
-        return out.join(QStringLiteral("; "));
-    }
-
-    void verifyNoErrors() const
-    {
-        QVERIFY2(m_errors->messages.isEmpty(), qPrintable(m_errors->messages.join(QLatin1Char('\n'))));
-    }
-
-    // A level of a background and two sprites, the second partly off the canvas, saved to
-    // levels/start.tmx.
-    void buildAndSaveLevel()
-    {
-        loadObject(addObject(QStringLiteral("sky"), "fon", testsupport::patternPicture(300, 200)));
-        loadObject(addObject(QStringLiteral("hero"), "active", testsupport::patternPicture(20, 30)));
-        place(1, QPoint(10, 20));
-        place(2, QPoint(100, 150));
-        place(2, QPoint(910, 2));
-        QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("start.tmx"))), 1);
-        verifyNoErrors();
-    }
-
 private slots:
-    void init()
-    {
-        m_work = std::make_unique<testsupport::TempWorkspace>();
-        sample::createSampleWorkspace(m_work->path());
-        m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
-        level::resetState();
-        m_errors = std::make_unique<ErrorRecorder>();
-        m_form = std::make_unique<MainWindow>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "SpeedButton2"), Qt::LeftButton);
-    }
-
-    void cleanup()
-    {
-        m_form.reset();
-        m_errors.reset();
-        m_cd.reset();
-        m_work.reset();
-        level::resetState();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void fileMenuHoldsTheLevelCommands()
     {
@@ -212,9 +61,9 @@ private slots:
         QVERIFY(QDir().mkpath(levels(QString())));
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        FileDialogAnswers answer;
+        ModalAnswers answer;
         QTest::keySequence(m_form.get(), keys);
-        QTRY_COMPARE(answer.asked, 1);
+        QTRY_COMPARE(answer.fileDialogs, 1);
         QCOMPARE(answer.directory, QDir(levels(QString())).absolutePath());
         QCOMPARE(answer.filter, QStringLiteral("Уровни (*.tmx)"));
         verifyNoErrors();
@@ -263,10 +112,7 @@ private slots:
         QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("first.tmx")));
 
         // The opened level is the level: it drags, and saves back to its file.
-        send(canvas(), QEvent::MouseMove, Qt::NoButton, QPoint(105, 155));
-        send(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(105, 155));
-        send(canvas(), QEvent::MouseMove, Qt::LeftButton, QPoint(125, 165));
-        send(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(125, 165));
+        drag(QPoint(105, 155), QPoint(125, 165));
         QCOMPARE(run("actSaveLevel"), 0);
         QVERIFY(readFile(levels(QStringLiteral("first.tmx"))).contains("x=\"120\" y=\"190\""));
         verifyNoErrors();
@@ -396,7 +242,8 @@ private slots:
             if (setUp == QLatin1String("picture not a BMP"))
                 QVERIFY(writeFile(m_work->file(QStringLiteral("objects/hero.bmp")), "no picture"));
             QVERIFY(writeFile(named, bytes));
-            QCOMPARE(run("actOpenLevel", named), 1);
+            // The level changed since its save: the question comes first, and "Нет" goes on.
+            QCOMPARE(run("actOpenLevel", named, QStringLiteral("Нет")), 1);
         } else if (setUp == QLatin1String("levels is a file")) {
             QVERIFY(QFile::remove(saved));
             QVERIFY(QDir(levels(QString())).removeRecursively());

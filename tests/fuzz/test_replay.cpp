@@ -55,6 +55,13 @@ QString regressionDir(const QString &target)
     return sourceDir + QStringLiteral("/fuzz/regressions/") + target;
 }
 
+QStringList refusalsSeen;
+
+void recordRefusal(const QString &message)
+{
+    refusalsSeen << message;
+}
+
 } // namespace
 
 class FuzzReplayTest : public QObject {
@@ -118,6 +125,29 @@ private slots:
         const QImage picture = gfx::loadPicture(sourceDir + QStringLiteral("/fuzz/seeds/pictures/") + file);
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.format(), QImage::Format_RGB32);
+    }
+
+    // The level seeds name the pictures and tileset files the entry point writes beside each
+    // input. Were a name to drift, every seed would be refused at its first picture and the
+    // replay would still pass, while the fuzzer started from nothing but refusals.
+    void levelSeedsOpen_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList seeds = filesUnder(sourceDir + QStringLiteral("/fuzz/seeds/levelfile"));
+        QVERIFY(!seeds.isEmpty());
+        for (const QString &file : seeds)
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+    }
+
+    void levelSeedsOpen()
+    {
+        QFETCH(QString, file);
+        refusalsSeen.clear();
+        fuzz::observeRefusals(recordRefusal);
+        const QString problem = fuzz::checkLevelFile(testsupport::readFile(file));
+        fuzz::observeRefusals(nullptr);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(refusalsSeen.isEmpty(), qPrintable(refusalsSeen.join(QLatin1Char('\n'))));
     }
 
     void replay_data()

@@ -4,6 +4,7 @@
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/levelfile.h"
+#include "level/levelrender.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -214,6 +215,41 @@ private slots:
         const level::OpenedLevel opened =
             open(mapAround("<objectgroup><object gid=\"1\" x=\"2147483627\" y=\"2147483647\"/></objectgroup>"));
         QCOMPARE(opened.placements.value(0).y, 2147483647 - 30);
+    }
+
+    // Objects at the ends of the 32-bit range lie off the canvas and draw nothing there.
+    void objectsAtTheRangesEndsDrawNothing_data()
+    {
+        QTest::addColumn<QByteArray>("object");
+        QTest::newRow("x at the smallest") << QByteArray("x=\"-2147483648\" y=\"30\"");
+        QTest::newRow("top at the smallest") << QByteArray("x=\"0\" y=\"-2147483618\"");
+        QTest::newRow("right edge at the largest") << QByteArray("x=\"2147483627\" y=\"30\"");
+    }
+
+    void objectsAtTheRangesEndsDrawNothing()
+    {
+        QFETCH(QByteArray, object);
+        level::OpenedLevel opened = open(mapAround("<objectgroup><object gid=\"1\" " + object + "/></objectgroup>"));
+        QCOMPARE(opened.placements.size(), 1);
+        QImage surface(level::canvasWidth, level::canvasHeight, QImage::Format_RGB32);
+        level::redrawLevel(surface, opened.placements, opened.pictures);
+        QImage black(surface.size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QCOMPARE(surface, black);
+    }
+
+    // A file that names the object file in a plain string property (Tiled's default type) keeps
+    // it through a save and a reopening elsewhere.
+    void untypedObjectPropertyIsRelativeToTheLevel()
+    {
+        QByteArray bytes = mapAround("<objectgroup><object gid=\"1\" x=\"0\" y=\"30\"/></objectgroup>");
+        bytes.replace("type=\"file\" value=\"hero.bvt\"", "value=\"hero.bvt\"");
+        const level::OpenedLevel opened = open(bytes);
+        QCOMPARE(opened.placements.value(0).objectFile, file(QStringLiteral("hero.bvt")));
+        QVERIFY(QDir().mkpath(file(QStringLiteral("elsewhere"))));
+        const QString saved = file(QStringLiteral("elsewhere/saved.tmx"));
+        level::saveLevel(saved, opened.placements);
+        QCOMPARE(level::openLevel(saved).placements.value(0).objectFile, file(QStringLiteral("hero.bvt")));
     }
 
     void leftOut_data()

@@ -1,0 +1,67 @@
+#include "level/levelcommands.h"
+
+#include "level/placement.h"
+
+namespace level {
+
+namespace {
+// The first redo of a pushed step: the change is already made.
+bool firstRedo(bool &done)
+{
+    const bool first = done;
+    done = false;
+    return first;
+}
+} // namespace
+
+PlaceCommand::PlaceCommand(const Placement &placed)
+    : QUndoCommand(QStringLiteral("размещение")), m_placed(placed)
+{
+}
+
+void PlaceCommand::undo()
+{
+    removeLastPlacement(state());
+}
+
+void PlaceCommand::redo()
+{
+    if (!firstRedo(m_done))
+        appendPlacement(state(), m_placed);
+}
+
+MoveCommand::MoveCommand(int index, QPoint from, QPoint to)
+    : QUndoCommand(QStringLiteral("перемещение")), m_index(index), m_from(from), m_to(to)
+{
+}
+
+void MoveCommand::undo()
+{
+    movePlacement(state(), m_index, m_from);
+}
+
+void MoveCommand::redo()
+{
+    if (!firstRedo(m_done))
+        movePlacement(state(), m_index, m_to);
+}
+
+ReplaceLevelCommand::ReplaceLevelCommand(const QString &text, const QList<Placement> &before,
+                                         const LevelFileName &fileBefore)
+    : QUndoCommand(text), m_before(before), m_fileBefore(fileBefore), m_after(state().placements),
+      m_fileAfter(state().file)
+{
+}
+
+void ReplaceLevelCommand::undo()
+{
+    replaceLevel(state(), m_before, m_fileBefore);
+}
+
+void ReplaceLevelCommand::redo()
+{
+    if (!firstRedo(m_done))
+        replaceLevel(state(), m_after, m_fileAfter);
+}
+
+} // namespace level
