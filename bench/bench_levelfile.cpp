@@ -1,13 +1,16 @@
 // Opening a level file as the level editor does (reading and checking the map, opening every
 // object's picture, then the first redraw from those pictures) beside one full redraw of the
-// same level, which opens every picture itself. Opening should cost little more than the redraw
-// it ends with: the level is the 100 objects of 64 x 64 of the redraw benchmark, saved once.
+// same level, which opens every picture itself, and the map file's reading alone. Opening costs
+// a redraw plus the reading, so the ratio shows what the file format adds. Two levels of 100
+// objects: one laid out in the editor (its palette holds 20 objects, so 20 pictures), and the
+// largest file such a level makes, with a picture for every object.
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/bmpblit.h"
 #include "level/levelfile.h"
 #include "level/levelrender.h"
 #include "level/levelstate.h"
+#include "mapfiles/mapreader.h"
 
 #include "floorreport.h"
 
@@ -32,33 +35,46 @@ QImage pattern(int width, int height, int seed)
     return picture;
 }
 
-// 100 distinct pictures of 64 x 64 in a grid, all on the canvas, each with its object file and
-// one of three kinds, and the level file that holds them, all in one temporary folder.
+// A level of 100 objects of 64 x 64 in a grid, all on the canvas, each with its object file and
+// one of three kinds, saved in a temporary folder beside its pictures.
 struct Level {
     QTemporaryDir dir;
     QList<level::Placement> placements;
     QString path;
 };
 
-Level &savedLevel()
+Level *saveLevel(int distinctPictures)
 {
-    static Level *saved = [] {
-        auto *l = new Level;
-        const QString kinds[] = {QStringLiteral("fon"), QStringLiteral("active"), QStringLiteral("bonus")};
-        for (int i = 0; i < 100; ++i) {
-            level::Placement p;
-            p.picturePath = l->dir.path() + QStringLiteral("/object%1.bmp").arg(i);
-            p.objectFile = l->dir.path() + QStringLiteral("/object%1.bvt").arg(i);
-            p.kind = kinds[i % 3];
-            p.x = i % 10 * 90 + 5;
-            p.y = i / 10 * 64 + 2;
+    auto *l = new Level;
+    const QString kinds[] = {QStringLiteral("fon"), QStringLiteral("active"), QStringLiteral("bonus")};
+    for (int i = 0; i < 100; ++i) {
+        const int picture = i % distinctPictures;
+        level::Placement p;
+        p.picturePath = l->dir.path() + QStringLiteral("/object%1.bmp").arg(picture);
+        p.objectFile = l->dir.path() + QStringLiteral("/object%1.bvt").arg(picture);
+        p.kind = kinds[picture % 3];
+        p.x = i % 10 * 90 + 5;
+        p.y = i / 10 * 64 + 2;
+        if (i < distinctPictures)
             gfx::saveBmp(pattern(64, 64, i), p.picturePath);
-            l->placements.append(p);
-        }
-        l->path = l->dir.path() + QStringLiteral("/level.tmx");
-        level::saveLevel(l->path, l->placements);
-        return l;
-    }();
+        l->placements.append(p);
+    }
+    l->path = l->dir.path() + QStringLiteral("/level.tmx");
+    level::saveLevel(l->path, l->placements);
+    return l;
+}
+
+// A level laid out in the editor: its palette holds 20 objects, so 20 distinct pictures.
+Level &paletteLevel()
+{
+    static Level *saved = saveLevel(level::paletteCapacity);
+    return *saved;
+}
+
+// The largest file a 100-object level makes: every object a picture of its own.
+Level &distinctLevel()
+{
+    static Level *saved = saveLevel(100);
     return *saved;
 }
 
@@ -67,9 +83,9 @@ QImage canvas()
     return QImage(level::canvasWidth, level::canvasHeight, QImage::Format_RGB32);
 }
 
-void benchOpen(benchmark::State &state)
+void benchOpen(benchmark::State &state, Level &(*levelOf)())
 {
-    const Level &saved = savedLevel();
+    const Level &saved = levelOf();
     QImage surface = canvas();
     // A level that is refused, or opens with fewer objects, would be measured as fast.
     try {
@@ -88,9 +104,19 @@ void benchOpen(benchmark::State &state)
     }
 }
 
-void benchRedraw(benchmark::State &state)
+// The map file alone, read and checked: the part of opening that a redraw does not do.
+void benchRead(benchmark::State &state, Level &(*levelOf)())
 {
-    QList<level::Placement> placements = savedLevel().placements;
+    const Level &saved = levelOf();
+    for (auto _ : state) {
+        const mapfiles::Map map = mapfiles::readMap(saved.path);
+        benchmark::DoNotOptimize(map.objectGroups.constData());
+    }
+}
+
+void benchRedraw(benchmark::State &state, Level &(*levelOf)())
+{
+    QList<level::Placement> placements = levelOf().placements;
     QImage surface = canvas();
     for (auto _ : state) {
         level::redrawLevel(surface, placements);
@@ -102,15 +128,26 @@ void benchRedraw(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    benchfloor::repeated(benchmark::RegisterBenchmark("open/100 objects 64x64", benchOpen))->Unit(benchmark::kMicrosecond);
-    benchfloor::repeated(benchmark::RegisterBenchmark("redraw/100 objects 64x64", benchRedraw))->Unit(benchmark::kMicrosecond);
+    struct Measured {
+        const char *name;
+        Level &(*level)();
+    };
+    const Measured levels[] = {{"100 objects of 20 pictures", &paletteLevel}, {"100 objects of 100 pictures", &distinctLevel}};
+    for (const Measured &m : levels)
+        for (const auto &[step, bench] : {std::pair{"open/", &benchOpen}, std::pair{"redraw/", &benchRedraw},
+                                          std::pair{"read/", &benchRead}})
+            benchfloor::repeated(benchmark::RegisterBenchmark((std::string(step) + m.name).c_str(), bench, m.level))
+                ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     benchfloor::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    reporter.printRatio("level open against one redraw (target <= 1.5)", "open/100 objects 64x64",
-                        "redraw/100 objects 64x64", "us");
+    for (const Measured &m : levels) {
+        const std::string name = m.name;
+        reporter.printRatio("level open against one redraw (target <= 1.5), " + name, "open/" + name, "redraw/" + name, "us");
+        reporter.printRatio("level file read alone against one redraw, " + name, "read/" + name, "redraw/" + name, "us");
+    }
     return 0;
 }

@@ -133,6 +133,7 @@ OpenedLevel openLevel(const QString &path)
                          .arg(placementCapacity));
 
     OpenedLevel level;
+    const QString folder = mapfiles::folderOf(path);
     QSet<const mapfiles::Tile *> used;
     for (const mapfiles::ObjectGroup &group : map.objectGroups) {
         for (const mapfiles::MapObject &object : group.objects) {
@@ -147,7 +148,7 @@ OpenedLevel openLevel(const QString &path)
             used.insert(&tile);
             Placement p;
             p.picturePath = tile.image.source;
-            p.objectFile = objectFileOf(tile, mapfiles::folderOf(path));
+            p.objectFile = objectFileOf(tile, folder);
             p.kind = !object.type.isEmpty() ? object.type : !tile.type.isEmpty() ? tile.type : ws::kindFon;
 
             std::unique_ptr<OpenedPicture> picture;

@@ -17,7 +17,9 @@ QString relativePath(const QString &folder, const QString &absolute)
 
 QString resolvedPath(const QString &folder, const QString &written)
 {
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(written));
+    if (QDir::isAbsolutePath(written))
+        return QDir::cleanPath(written);
+    return QDir::cleanPath(folder + QLatin1Char('/') + written);
 }
 
 } // namespace mapfiles

@@ -103,6 +103,8 @@ private:
                                 QStringLiteral("the file is larger than %1 MiB").arg(maxFileBytes >> 20));
         if (m_file.size() == 0)
             fail(QStringLiteral("the file is empty, so it is not a Tiled %1").arg(what(root)));
+        // Tiled's files use no XML namespaces; resolving them would only cost time.
+        m_xml.setNamespaceProcessing(false);
         m_xml.setDevice(&m_file);
         if (!m_xml.readNextStartElement()) {
             xmlCheck();
@@ -179,7 +181,10 @@ private:
         const auto value = m_xml.attributes().value(name);
         if (value.isNull())
             return 0;
+        // Most coordinates are whole numbers, which read much faster as such.
         bool ok = false;
+        if (const int whole = value.toInt(&ok); ok)
+            return whole;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
             fail(QStringLiteral("%1=\"%2\" of <%3> is not a number").arg(name, value.toString(), m_xml.name().toString()));
