@@ -1,17 +1,18 @@
 // A seeded random run through the real windows: clicks, drags, keys, typing and menu choices
 // sent to whichever window takes input, every file dialog answered with a random fixture file or
-// a cancel. Now and then it follows a route a designer takes to the dialogs that random input
+// a cancel (a save dialog with a level name). Now and then it follows a route a designer takes to the dialogs that random input
 // seldom finds: an active object placed on the level and its movement dialogs opened from the
 // canvas's pop-up, or the events editor's new row and the new-event dialog's condition menus.
 // Now and then another program spoils an object picture or puts it back.
-// After every step it checks that no modal window is stuck and that every file in the objects
-// folder is complete. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
+// After every step it checks that no modal window is stuck, that every file in the objects
+// folder is complete and every saved level a sound map file. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/leveleditor.h"
 #include "level/levelstate.h"
+#include "mapfiles/mapreader.h"
 #include "sample/samplegen.h"
 #include "support/badfiles.h"
 #include "support/pngfiles.h"
@@ -182,6 +183,27 @@ private:
             m_seen.insert(modal->objectName());
         }
         checkObjectFiles();
+        checkLevelFiles();
+    }
+
+    // Every level file the editor saved reads as a map (its pictures may have been spoilt since).
+    void checkLevelFiles()
+    {
+        QDirIterator files(m_workspace + QStringLiteral("/levels"), QDir::Files | QDir::Hidden);
+        while (files.hasNext()) {
+            const QFileInfo file(files.next());
+            const QString stamp = stampOf(file);
+            if (m_checked.value(file.filePath()) == stamp)
+                continue;
+            if (file.suffix() != QLatin1String("tmx"))
+                fail(QStringLiteral("unexpected file %1").arg(file.filePath()));
+            try {
+                mapfiles::readMap(file.filePath());
+            } catch (const gfx::Error &failure) {
+                fail(QStringLiteral("unreadable level: %1").arg(failure.message()));
+            }
+            m_checked.insert(file.filePath(), stamp);
+        }
     }
 
     // Every file in the objects folder is a complete object file or a complete BMP picture;
@@ -536,7 +558,13 @@ private:
             return;
         }
         edit->setFocus();
-        edit->setText(m_answers[pick(int(m_answers.size()))]);
+        // A save dialog gets a level name (with or without its extension): a level saved over a
+        // fixture or an object file would only be what the designer asked for.
+        if (dialog->acceptMode() == QFileDialog::AcceptSave)
+            edit->setText(m_workspace + QStringLiteral("/levels/level%1").arg(pick(3))
+                          + (chance(50) ? QStringLiteral(".tmx") : QString()));
+        else
+            edit->setText(m_answers[pick(int(m_answers.size()))]);
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
@@ -624,12 +652,19 @@ private:
                                        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
                                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
                                        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_5};
+        // Undo and redo, in the main window and in the background editor.
+        static const QKeySequence history[] = {QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                               QKeySequence(Qt::CTRL | Qt::Key_Y)};
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus->window() != window || chance(30)) {
             focus = someControl(window);
             focus->setFocus();
         }
-        QTest::keyClick(focus, keys[pick(int(std::size(keys)))]);
+        if (chance(25))
+            QTest::keySequence(focus, history[pick(int(std::size(history)))]);
+        else
+            QTest::keyClick(focus, keys[pick(int(std::size(keys)))]);
     }
 
     // Typing into an edit or a spin edit of the window: digits, letters, blanks, a minus.
