@@ -123,6 +123,8 @@ OpenedLevel openLevel(const QString &path)
         leftOut.append(QStringLiteral("the background colour"));
     if (!map.properties.isEmpty())
         leftOut.append(QStringLiteral("map properties"));
+    for (const mapfiles::TileLayer &layer : map.tileLayers)
+        leftOut.append(QStringLiteral("tile layer \"%1\"").arg(layer.name));
 
     int objectCount = 0;
     for (const mapfiles::ObjectGroup &group : map.objectGroups)
@@ -188,6 +190,8 @@ OpenedLevel openLevel(const QString &path)
             for (const mapfiles::Property &property : tile.properties)
                 if (property.name != objectProperty)
                     leftOut.append(QStringLiteral("tile properties"));
+            if (!tile.animation.isEmpty())
+                leftOut.append(QStringLiteral("tile animations"));
         }
     }
     level.leftOut = mapfiles::leftOutSummary(leftOut);

@@ -26,11 +26,18 @@ struct Image {
     int height = 0;
 };
 
+// One frame of a tile's animation: another tile of the same tileset, shown for `duration` ms.
+struct Frame {
+    int tileId = 0;
+    int duration = 0;
+};
+
 struct Tile {
     int id = 0;
     QString type;
     Properties properties;
     Image image; // empty source for a tile of a tileset with one image
+    QList<Frame> animation;
 };
 
 struct Tileset {
@@ -60,6 +67,15 @@ struct MapObject {
     double height = 0;
 };
 
+// A tile layer: `gids` holds width x height cells row by row, 0 for an empty cell.
+struct TileLayer {
+    int id = 0;
+    QString name;
+    int width = 0;
+    int height = 0;
+    QList<quint32> gids;
+};
+
 // The objects of one object layer, in file order. Objects of groups nested in layer groups are
 // gathered into their own ObjectGroup with the groups' offsets added up.
 struct ObjectGroup {
@@ -76,6 +92,8 @@ struct Map {
     QString backgroundColor; // "#rrggbb", empty for none
     Properties properties;
     QList<Tileset> tilesets;
+    // Our maps draw their tile layers below their object layers, and the writer writes them so.
+    QList<TileLayer> tileLayers;
     QList<ObjectGroup> objectGroups;
 
     // What the file held that the model does not keep, one plain description each (for

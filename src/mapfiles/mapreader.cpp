@@ -57,6 +57,8 @@ public:
                 map.tilesets.append(tilesetInMap());
             else if (name == QLatin1String("objectgroup"))
                 objectGroup(0, 0);
+            else if (name == QLatin1String("layer"))
+                tileLayer();
             else if (name == QLatin1String("group"))
                 layerGroup(0, 0);
             else if (name == QLatin1String("editorsettings"))
@@ -311,14 +313,32 @@ private:
                 tile.properties = properties();
             else if (name == QLatin1String("image"))
                 tile.image = image();
+            else if (name == QLatin1String("animation"))
+                tile.animation = animation();
             else {
-                leftOut(name == QLatin1String("animation") ? QStringLiteral("tile animations")
-                        : name == QLatin1String("objectgroup") ? QStringLiteral("tile collision shapes")
-                                                              : QStringLiteral("<%1> of tiles").arg(name.toString()));
+                leftOut(name == QLatin1String("objectgroup") ? QStringLiteral("tile collision shapes")
+                                                             : QStringLiteral("<%1> of tiles").arg(name.toString()));
                 skip();
             }
         }
         return tile;
+    }
+
+    QList<Frame> animation()
+    {
+        QList<Frame> frames;
+        while (nextChild()) {
+            if (m_xml.name() == QLatin1String("frame")) {
+                if (frames.size() >= maxTiles)
+                    fail(QStringLiteral("an animation has more than %1 frames").arg(maxTiles));
+                Frame frame;
+                frame.tileId = intAttribute(QStringLiteral("tileid"), 0, maxMapSize);
+                frame.duration = intAttribute(QStringLiteral("duration"), 0, INT_MAX);
+                frames.append(frame);
+            }
+            skip();
+        }
+        return frames;
     }
 
     // Tiled 1.9 writes a tile's or an object's type as "class", 1.8 and 1.10 as "type".
@@ -355,12 +375,97 @@ private:
         const auto name = m_xml.name();
         const QString layerName = text(QStringLiteral("name"));
         if (name == QLatin1String("layer"))
-            leftOut(QStringLiteral("tile layer \"%1\"").arg(layerName));
+            leftOut(QStringLiteral("tile layer \"%1\" in a layer group").arg(layerName));
         else if (name == QLatin1String("imagelayer"))
             leftOut(QStringLiteral("image layer \"%1\"").arg(layerName));
         else
             leftOut(QStringLiteral("<%1>").arg(name.toString()));
         skip();
+    }
+
+    // A tile layer at the top level, its cells as CSV or as <tile> elements; encoded or
+    // compressed data is refused rather than guessed at.
+    void tileLayer()
+    {
+        const Position at = here();
+        TileLayer layer;
+        layer.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
+        layer.name = text(QStringLiteral("name"));
+        layer.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
+        layer.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
+        if (qint64(layer.width) * layer.height > maxLayerCells)
+            fail(QStringLiteral("the tile layer \"%1\" has %2 x %3 cells, more than %4")
+                     .arg(layer.name)
+                     .arg(layer.width)
+                     .arg(layer.height)
+                     .arg(maxLayerCells));
+        for (const char *attribute : {"offsetx", "offsety"})
+            if (realAttribute(QString::fromLatin1(attribute)) != 0)
+                leftOut(QStringLiteral("the offset of tile layer \"%1\"").arg(layer.name));
+        bool hasData = false;
+        while (nextChild()) {
+            const auto name = m_xml.name();
+            if (name == QLatin1String("data")) {
+                hasData = true;
+                layer.gids = layerData(layer);
+            } else {
+                leftOut(name == QLatin1String("properties") ? QStringLiteral("layer properties")
+                                                            : QStringLiteral("<%1> of tile layers").arg(name.toString()));
+                skip();
+            }
+        }
+        if (!hasData)
+            fail(QStringLiteral("the tile layer \"%1\" has no <data>").arg(layer.name), at);
+        m_map->tileLayers.append(layer);
+        m_layerPositions.append(at);
+    }
+
+    QList<quint32> layerData(const TileLayer &layer)
+    {
+        const QString encoding = text(QStringLiteral("encoding"));
+        const QString compression = text(QStringLiteral("compression"));
+        if (!compression.isEmpty())
+            fail(QStringLiteral("the tile layer \"%1\" is compressed (%2): only CSV data can be read")
+                     .arg(layer.name, compression));
+        const qsizetype cells = qsizetype(layer.width) * layer.height;
+        QList<quint32> gids;
+        gids.reserve(cells);
+        const auto add = [&](QStringView number) {
+            bool ok = false;
+            const quint32 gid = number.trimmed().toUInt(&ok);
+            if (!ok)
+                fail(QStringLiteral("\"%1\" in the tile layer \"%2\" is not a tile number")
+                         .arg(number.trimmed().left(20).toString(), layer.name));
+            if (gid & flipBits)
+                fail(QStringLiteral("a cell of the tile layer \"%1\" shows its tile flipped or rotated (gid %2), "
+                                    "which cannot be shown")
+                         .arg(layer.name)
+                         .arg(gid));
+            if (gids.size() >= cells)
+                fail(QStringLiteral("the tile layer \"%1\" holds more than its %2 cells").arg(layer.name).arg(cells));
+            gids.append(gid);
+        };
+        if (encoding == QLatin1String("csv")) {
+            const QString csv = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
+            xmlCheck();
+            for (QStringView number : QStringView(csv).split(QLatin1Char(',')))
+                add(number);
+        } else if (encoding.isEmpty()) {
+            while (nextChild()) {
+                if (m_xml.name() == QLatin1String("tile")) {
+                    const QString gid = text(QStringLiteral("gid"));
+                    add(gid.isEmpty() ? QStringView(u"0") : QStringView(gid));
+                } else if (m_xml.name() == QLatin1String("chunk")) {
+                    fail(QStringLiteral("the tile layer \"%1\" is stored in chunks, as an infinite map's").arg(layer.name));
+                }
+                skip();
+            }
+        } else {
+            fail(QStringLiteral("the tile layer \"%1\" is encoded as %2: only CSV data can be read").arg(layer.name, encoding));
+        }
+        if (gids.size() != cells)
+            fail(QStringLiteral("the tile layer \"%1\" holds %2 cells, not its %3").arg(layer.name).arg(gids.size()).arg(cells));
+        return gids;
     }
 
     void objectGroup(double offsetX, double offsetY)
@@ -452,6 +557,14 @@ private:
     // Every object's gid must name a tile that exists, once every tileset is known.
     void checkGids(const Map &map) const
     {
+        for (qsizetype i = 0; i < map.tileLayers.size(); ++i)
+            for (quint32 gid : map.tileLayers[i].gids)
+                if (gid != 0 && !map.tileFor(gid).exists())
+                    fail(QStringLiteral("a cell of the tile layer \"%1\" shows gid %2, which is no tile of the map's "
+                                        "tilesets")
+                             .arg(map.tileLayers[i].name)
+                             .arg(gid),
+                         m_layerPositions[i]);
         for (const GidUse &use : m_gidUses) {
             const Map::TileRef ref = map.tileFor(use.gid);
             if (!ref.exists())
@@ -483,6 +596,7 @@ private:
     int m_objectCount = 0;
     int m_groupDepth = 0;
     QList<GidUse> m_gidUses;
+    QList<Position> m_layerPositions; // where each tile layer of the map starts
 };
 
 } // namespace

@@ -13,10 +13,12 @@ constexpr int maxTileSize = 1 << 16;     // pixels across or down
 constexpr int maxTiles = 1 << 16;        // tiles listed in one tileset
 constexpr int maxTilesets = 1 << 10;
 constexpr int maxObjects = 1 << 16;      // tile objects in one map
+constexpr int maxLayerCells = 1 << 22;   // cells of one tile layer
 
 // Reads and checks the TMX file at `path`: an orthogonal, finite map whose tilesets (embedded
-// or in TSX files) and object layers are sound, every object's gid unflipped and naming a tile
-// that exists, every tile of an image collection with its image. Paths come back absolute.
+// or in TSX files), tile layers (CSV or <tile> elements; encoded, compressed or chunked data is
+// refused) and object layers are sound, every gid unflipped and naming a tile that exists, every
+// tile of an image collection with its image. Paths come back absolute.
 // Layers, elements and attributes the model does not keep are described in Map::leftOut.
 // Any failure throws gfx::Error naming the file, the line and column, and the reason.
 Map readMap(const QString &path);

@@ -32,6 +32,8 @@ public:
     {
         int nextLayerId = 1;
         int nextObjectId = 1;
+        for (const TileLayer &layer : map.tileLayers)
+            nextLayerId = std::max(nextLayerId, layer.id + 1);
         for (const ObjectGroup &group : map.objectGroups) {
             nextLayerId = std::max(nextLayerId, group.id + 1);
             for (const MapObject &object : group.objects)
@@ -52,6 +54,8 @@ public:
         // Ids the file does not give are numbered after the largest it does.
         int layerId = nextLayerId;
         int objectId = nextObjectId;
+        for (const TileLayer &layer : map.tileLayers)
+            layerId += layer.id == 0;
         for (const ObjectGroup &group : map.objectGroups) {
             layerId += group.id == 0;
             for (const MapObject &object : group.objects)
@@ -62,6 +66,8 @@ public:
         properties(map.properties);
         for (const Tileset &ts : map.tilesets)
             tileset(ts, true);
+        for (const TileLayer &layer : map.tileLayers)
+            tileLayer(layer, layer.id ? layer.id : nextLayerId++);
         for (const ObjectGroup &group : map.objectGroups) {
             m_xml.writeStartElement(QStringLiteral("objectgroup"));
             m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id ? group.id : nextLayerId++));
@@ -116,12 +122,46 @@ public:
             properties(t.properties);
             if (!t.image.source.isEmpty())
                 image(t.image);
+            if (!t.animation.isEmpty()) {
+                m_xml.writeStartElement(QStringLiteral("animation"));
+                for (const Frame &frame : t.animation) {
+                    m_xml.writeEmptyElement(QStringLiteral("frame"));
+                    m_xml.writeAttribute(QStringLiteral("tileid"), QString::number(frame.tileId));
+                    m_xml.writeAttribute(QStringLiteral("duration"), QString::number(frame.duration));
+                }
+                m_xml.writeEndElement();
+            }
             m_xml.writeEndElement();
         }
         m_xml.writeEndElement();
     }
 
 private:
+    // A tile layer with its cells as CSV, one line per row, as Tiled writes it.
+    void tileLayer(const TileLayer &layer, int id)
+    {
+        m_xml.writeStartElement(QStringLiteral("layer"));
+        m_xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+        m_xml.writeAttribute(QStringLiteral("name"), layer.name);
+        m_xml.writeAttribute(QStringLiteral("width"), QString::number(layer.width));
+        m_xml.writeAttribute(QStringLiteral("height"), QString::number(layer.height));
+        m_xml.writeStartElement(QStringLiteral("data"));
+        m_xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("csv"));
+        QString csv;
+        csv.reserve(layer.gids.size() * 4 + layer.height + 1);
+        csv += QLatin1Char('\n');
+        for (qsizetype i = 0; i < layer.gids.size(); ++i) {
+            csv += QString::number(layer.gids[i]);
+            if (i + 1 < layer.gids.size())
+                csv += QLatin1Char(',');
+            if (layer.width > 0 && (i + 1) % layer.width == 0)
+                csv += QLatin1Char('\n');
+        }
+        m_xml.writeCharacters(csv);
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+    }
+
     void image(const Image &image)
     {
         m_xml.writeEmptyElement(QStringLiteral("image"));

@@ -259,6 +259,11 @@ private slots:
         QTest::newRow("another size") << mapAround("", "width=\"30\" height=\"20\"")
                                       << QStringList{QStringLiteral("the map's size (a level is 921 x 649 pixels)"),
                                                      QStringLiteral("tiles no object shows (2 times)")};
+        QTest::newRow("a tile layer and an animation")
+            << mapAround("<objectgroup><object gid=\"1\" x=\"0\" y=\"30\"/><object gid=\"2\" x=\"0\" y=\"40\"/></objectgroup>"
+                         "<layer name=\"Ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">2</data></layer>")
+                   .replace("<image source=\"sky.bmp\"/>", "<image source=\"sky.bmp\"/><animation><frame tileid=\"0\" duration=\"9\"/></animation>")
+            << QStringList{QStringLiteral("tile layer \"Ground\""), QStringLiteral("tile animations")};
         QTest::newRow("a tile no object shows") << mapAround("<objectgroup><object gid=\"1\" x=\"0\" y=\"30\"/></objectgroup>")
                                                 << QStringList{QStringLiteral("tiles no object shows")};
         QTest::newRow("a resized object")

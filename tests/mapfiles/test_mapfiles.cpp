@@ -145,6 +145,7 @@ private slots:
         mapfiles::Tile right;
         right.id = 4;
         right.type = QStringLiteral("right.rest");
+        right.animation = {{0, 125}, {3, 125}, {1, 0}};
         ts.tiles = {right};
         const QString file = path(QStringLiteral("walker.tsx"));
         mapfiles::writeTileset(ts, file);
@@ -156,6 +157,10 @@ private slots:
         QVERIFY(!back.isImageCollection());
         QCOMPARE(back.tiles.size(), 1);
         QCOMPARE(back.tiles[0].type, QStringLiteral("right.rest"));
+        QCOMPARE(back.tiles[0].animation.size(), 3);
+        QCOMPARE(back.tiles[0].animation[1].tileId, 3);
+        QCOMPARE(back.tiles[0].animation[1].duration, 125);
+        QCOMPARE(back.tiles[0].animation[2].duration, 0);
         QCOMPARE(mapfiles::propertyValue(back.properties, QStringLiteral("frames")), QStringLiteral("4"));
     }
 
@@ -293,16 +298,77 @@ private slots:
         QVERIFY(map.leftOut.isEmpty());
     }
 
+    void tileLayersReadBack()
+    {
+        mapfiles::Map map;
+        map.width = 3;
+        map.height = 2;
+        map.tileWidth = 16;
+        map.tileHeight = 8;
+        mapfiles::Tileset ts;
+        ts.name = QStringLiteral("tiles");
+        ts.tileWidth = 16;
+        ts.tileHeight = 8;
+        ts.tileCount = 6;
+        ts.columns = 3;
+        ts.image = {path(QStringLiteral("tiles.png")), 48, 16};
+        map.tilesets = {ts};
+        map.tileLayers = {{0, QStringLiteral("fon"), 3, 2, {1, 0, 6, 2, 2, 0}}};
+        const QString file = path(QStringLiteral("layer.tmx"));
+        mapfiles::writeMap(map, file);
+        QVERIFY2(testsupport::readFile(file).contains("<data encoding=\"csv\">\n1,0,6,\n2,2,0\n</data>"),
+                 testsupport::readFile(file).constData());
+        const mapfiles::Map back = mapfiles::readMap(file);
+        QCOMPARE(back.tileLayers.size(), 1);
+        QCOMPARE(back.tileLayers[0].name, QStringLiteral("fon"));
+        QCOMPARE(back.tileLayers[0].gids, QList<quint32>({1, 0, 6, 2, 2, 0}));
+        QVERIFY(back.leftOut.isEmpty());
+
+        // Cells as <tile> elements, as older files hold them.
+        QByteArray elements = testsupport::readFile(file);
+        elements.replace("<data encoding=\"csv\">\n1,0,6,\n2,2,0\n</data>",
+                         "<data><tile gid=\"1\"/><tile/><tile gid=\"6\"/><tile gid=\"2\"/><tile gid=\"2\"/><tile/></data>");
+        QCOMPARE(mapfiles::readMap(write(QStringLiteral("elements.tmx"), elements)).tileLayers[0].gids,
+                 QList<quint32>({1, 0, 6, 2, 2, 0}));
+    }
+
+    void tileLayerRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("base64") << QByteArray("<data encoding=\"base64\">AQAAAA==</data>") << "is encoded as base64";
+        QTest::newRow("zlib") << QByteArray("<data encoding=\"base64\" compression=\"zlib\">eJw=</data>") << "is compressed (zlib)";
+        QTest::newRow("too few cells") << QByteArray("<data encoding=\"csv\">1,2</data>") << "holds 2 cells, not its 4";
+        QTest::newRow("too many cells") << QByteArray("<data encoding=\"csv\">1,2,1,2,1</data>") << "holds more than its 4 cells";
+        QTest::newRow("not a number") << QByteArray("<data encoding=\"csv\">1,x,1,2</data>") << "\"x\" in the tile layer";
+        QTest::newRow("flipped") << QByteArray("<data encoding=\"csv\">1,2147483649,1,2</data>") << "flipped or rotated";
+        QTest::newRow("no such tile") << QByteArray("<data encoding=\"csv\">1,3,1,2</data>") << "shows gid 3, which is no tile";
+        QTest::newRow("chunks") << QByteArray("<data><chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\"/></data>") << "stored in chunks";
+        QTest::newRow("no data") << QByteArray("") << "has no <data>";
+    }
+
+    void tileLayerRefusals()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, reason);
+        const QString file = write(QStringLiteral("badlayer.tmx"),
+                                   mapAround(collection + "<layer id=\"2\" name=\"Ground\" width=\"2\" height=\"2\">" + data
+                                             + "</layer>\n"));
+        const QString message = refusalOf(file);
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("line 7, column")), qPrintable(message));
+    }
+
     void leftOut_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("summary");
 
         QTest::newRow("nothing") << oneObject("gid=\"1\" x=\"0\" y=\"20\"") << QStringList();
-        QTest::newRow("tile and image layers")
-            << mapAround(collection + "<layer id=\"2\" name=\"Ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data></layer>\n"
-                                      "<imagelayer id=\"3\" name=\"Sky\"><image source=\"sky.png\"/></imagelayer>\n")
-            << QStringList{QStringLiteral("tile layer \"Ground\""), QStringLiteral("image layer \"Sky\"")};
+        QTest::newRow("image layers, tile layers in groups")
+            << mapAround(collection + "<imagelayer id=\"3\" name=\"Sky\"><image source=\"sky.png\"/></imagelayer>\n"
+                                      "<group><layer id=\"2\" name=\"Ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data></layer></group>\n")
+            << QStringList{QStringLiteral("image layer \"Sky\""), QStringLiteral("tile layer \"Ground\" in a layer group")};
         QTest::newRow("objects that are not tiles")
             << mapAround(collection + "<objectgroup>\n<object id=\"1\" x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>\n"
                                       "<object id=\"2\" x=\"1\" y=\"1\"><polygon points=\"0,0 1,1\"/></object>\n"
@@ -317,11 +383,11 @@ private slots:
             << QStringList{QStringLiteral("object rotation"), QStringLiteral("object names"),
                            QStringLiteral("object properties (2 times)"), QStringLiteral("objects made from templates"),
                            QStringLiteral("objects that are not tiles")};
-        QTest::newRow("tile animations")
+        QTest::newRow("tile collision shapes")
             << mapAround("<tileset firstgid=\"1\" name=\"objects\" tilecount=\"1\" columns=\"0\">\n"
-                         " <tile id=\"0\"><image source=\"a.bmp\"/><animation><frame tileid=\"0\" duration=\"100\"/></animation></tile>\n"
+                         " <tile id=\"0\"><image source=\"a.bmp\"/><objectgroup><object x=\"0\" y=\"0\"/></objectgroup></tile>\n"
                          "</tileset>\n")
-            << QStringList{QStringLiteral("tile animations")};
+            << QStringList{QStringLiteral("tile collision shapes")};
         QTest::newRow("editor settings are not content")
             << mapAround("<editorsettings><export target=\"x.json\" format=\"json\"/></editorsettings>\n") << QStringList();
     }
