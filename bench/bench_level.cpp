@@ -6,6 +6,7 @@
 #include "level/levelstate.h"
 #include "graphics/pictures.h"
 
+#include "benchpictures.h"
 #include "floorreport.h"
 
 #include <benchmark/benchmark.h>
@@ -21,18 +22,9 @@
 
 namespace {
 
-const QSize canvasSize(921, 649);
+using benchpictures::pattern;
 
-QImage pattern(int width, int height, int seed)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb((x * 7 + seed) & 0xff, (y * 5 + seed * 3) & 0xff, (x * y + seed) & 0xff);
-    }
-    return picture;
-}
+const QSize canvasSize(921, 649);
 
 // Picture files in a temporary folder and the placements that show them.
 struct Scene {

@@ -12,6 +12,7 @@
 #include "level/levelstate.h"
 #include "mapfiles/mapreader.h"
 
+#include "benchpictures.h"
 #include "floorreport.h"
 
 #include <benchmark/benchmark.h>
@@ -24,16 +25,7 @@
 
 namespace {
 
-QImage pattern(int width, int height, int seed)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb((x * 7 + seed) & 0xff, (y * 5 + seed * 3) & 0xff, (x * y + seed) & 0xff);
-    }
-    return picture;
-}
+using benchpictures::pattern;
 
 // A level of 100 objects of 64 x 64 in a grid, all on the canvas, each with its object file and
 // one of three kinds, saved in a temporary folder beside its pictures.
