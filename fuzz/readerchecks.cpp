@@ -1,6 +1,8 @@
 #include "fuzz/readerchecks.h"
 
 #include "fuzz/scratchfile.h"
+#include "background/compositionfile.h"
+#include "background/fragments.h"
 #include "graphics/bmpcheck.h"
 #include "graphics/bmpindexed.h"
 #include "graphics/bmprgb.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -299,6 +302,55 @@ QString openedLevelProblem(const level::OpenedLevel &opened, const LevelScratch 
     return QString();
 }
 
+// The files beside the composition input: the tileset its properties can name, "tiles.png" in
+// the scratch folder (20 x 12 fragments of 2 x 2 pixels when sliced 20 x 20, 40 x 24 when 1 x 1),
+// and where an opened composition is written again, in a folder of its own.
+struct CompositionScratch {
+    QString savedMap;
+    QString savedTiles;
+};
+
+const CompositionScratch &compositionScratch()
+{
+    static const CompositionScratch scratch = [] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buffer, "png").write(levelPicture(QSize(40, 24), 5))) {
+            std::fprintf(stderr, "cannot encode the tileset beside the composition input\n");
+            std::abort();
+        }
+        ScratchFile::writeAs(QStringLiteral("tiles.png"), png);
+        const QDir folder(ScratchFile::folder());
+        if (!folder.mkpath(QStringLiteral("again"))) {
+            std::fprintf(stderr, "cannot create the folder the compositions are written to\n");
+            std::abort();
+        }
+        return CompositionScratch{folder.filePath(QStringLiteral("again/composition.tmx")),
+                                  folder.filePath(QStringLiteral("again/composition-tiles.png"))};
+    }();
+    return scratch;
+}
+
+// What must hold of any composition the reader returns; empty when it all does.
+QString compositionProblem(const bg::Composition &c)
+{
+    if (c.tileColumns < 1 || c.tileColumns > 20 || c.tileRows < 1 || c.tileRows > 20)
+        return QStringLiteral("read a slicing of %1 x %2 tiles").arg(c.tileColumns).arg(c.tileRows);
+    if (c.columns < 1 || c.rows < 1 || c.columns > bg::tableSize || c.rows > bg::tableSize)
+        return QStringLiteral("read a field of %1 x %2 cells").arg(c.columns).arg(c.rows);
+    if (c.cells.size() != qsizetype(c.columns) * c.rows)
+        return QStringLiteral("read %1 cells for a field of %2 x %3").arg(c.cells.size()).arg(c.columns).arg(c.rows);
+    for (qsizetype i = 0; i < c.cells.size(); ++i)
+        if (c.cells[i] < 0 || c.cells[i] > c.fragmentCount())
+            return QStringLiteral("read fragment %1 in cell %2, beyond the %3 fragments").arg(c.cells[i]).arg(i).arg(c.fragmentCount());
+    if (c.fragmentSize.isEmpty())
+        return QStringLiteral("read cells of %1 x %2 pixels").arg(c.fragmentSize.width()).arg(c.fragmentSize.height());
+    if (!QFileInfo(c.tilesetFile).isAbsolute() || QDir::cleanPath(c.tilesetFile) != c.tilesetFile)
+        return QStringLiteral("the tileset's path \"%1\" is not absolute and clean").arg(c.tilesetFile);
+    return QString();
+}
+
 // Ends of the file header, the old 12-byte header, the 40-byte header, its colour masks and the
 // two long headers: the header check is given starts of the file cut at each of them.
 constexpr qsizetype headerCuts[] = {2, 14, 18, 26, 54, 66, 122, 138};
@@ -322,6 +374,7 @@ EntryPoint entryPoint(const QString &name)
         {QStringLiteral("objectkind"), checkObjectKind},
         {QStringLiteral("pictures"), checkPictureLoading},
         {QStringLiteral("levelfile"), checkLevelFile},
+        {QStringLiteral("composition"), checkCompositionFile},
     };
     for (const auto &target : targets)
         if (target.name == name)
@@ -559,6 +612,50 @@ QString checkLevelFile(const QByteArray &input)
     }
     if (!reopened.leftOut.isEmpty())
         return QStringLiteral("the saved level opens with parts left out: ") + reopened.leftOut.join(QStringLiteral("; "));
+    return QString();
+}
+
+QString checkCompositionFile(const QByteArray &input)
+{
+    const CompositionScratch &scratch = compositionScratch();
+    const QString path = ScratchFile::write(QStringLiteral("tmx"), input);
+    bg::OpenedComposition opened;
+    try {
+        // The map grid control of a 1280 x 1024 screen.
+        opened = bg::openComposition(path, QSize(1170, 944));
+    } catch (const gfx::Error &failure) {
+        if (refusalObserver)
+            refusalObserver(withoutInputText(failure.message()));
+        return QString();
+    }
+    const bg::Composition &c = opened.composition;
+    if (const QString p = compositionProblem(c); !p.isEmpty())
+        return p;
+    if (QSize(bg::fragmentSize(opened.tileset.width(), c.tileColumns), bg::fragmentSize(opened.tileset.height(), c.tileRows))
+        != c.fragmentSize)
+        return QStringLiteral("opened a tileset that does not slice into the map's cells");
+    if (opened.field.columns < 1 || opened.field.rows < 1 || opened.field.columns > bg::tableSize
+        || opened.field.rows > bg::tableSize)
+        return QStringLiteral("sized a field of %1 x %2 cells").arg(opened.field.columns).arg(opened.field.rows);
+
+    // Restored, the state holds the composition; its composition is the one read, and written
+    // again it reads back the same.
+    bg::State &s = bg::state();
+    bg::restoreComposition(s, opened);
+    const bg::Composition again = bg::composition(s, QSize(c.columns, c.rows), QSize(c.wantedWidth, c.wantedHeight), c.objectName);
+    if (again != c)
+        return QStringLiteral("the restored state holds another composition than the one read");
+    try {
+        bg::writeComposition(again, bg::tilesPicture(s, s.tileset), scratch.savedMap, scratch.savedTiles);
+    } catch (const gfx::Error &failure) {
+        return QStringLiteral("the opened composition cannot be written again: ") + failure.message();
+    }
+    try {
+        if (bg::readComposition(scratch.savedMap) != c)
+            return QStringLiteral("the composition written again reads back as another");
+    } catch (const gfx::Error &failure) {
+        return QStringLiteral("the composition written again cannot be read: ") + failure.message();
+    }
     return QString();
 }
 

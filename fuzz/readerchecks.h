@@ -46,4 +46,9 @@ QString checkPictureLoading(const QByteArray &input);
 // against the same pictures drawn plainly; and saving the level and opening it again.
 QString checkLevelFile(const QByteArray &input);
 
+// "composition": reopening a background's composition saved as a Tiled map, with the input saved
+// as a .tmx file beside a small PNG tileset its properties can name; the composition restored
+// into the background editor's state; and written again and read back as the same composition.
+QString checkCompositionFile(const QByteArray &input);
+
 } // namespace fuzz

@@ -4,8 +4,11 @@
 #include "active/directionpicker.h"
 #include "active/framegeometry.h"
 #include "active/framenumberprompt.h"
+#include "active/previewsequence.h"
+#include "active/sequencepreview.h"
 #include "active/slotdrawing.h"
 #include "active/slotpanel.h"
+#include "active/spritetileset.h"
 #include "graphics/error.h"
 #include "graphics/textutil.h"
 #include "widgets/form.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -58,6 +62,7 @@ ActiveObjectCreator::ActiveObjectCreator(QWidget *parent) : QDialog(parent)
     m_mainFrameLabel = ui::label(this, "Label2", 200, 392, 71, 13, QStringLiteral("Главный кадр"), ui::LabelSize::FitCaption);
     m_mainFrameEdit = spinEdit(this, "seGlavCadre", 280, 392, 41, 22, 5);
     m_createButton = ui::speedButton(this, "SpeedButton1", 368, 416, 121, 33, QStringLiteral("Создание объекта"));
+    buildPreviewGroup();
 
     connectHandlers();
     ui::guard([this] { startUp(); });
@@ -93,16 +98,42 @@ void ActiveObjectCreator::buildSourceGroup()
     m_frameCountEdit = spinEdit(m_sourceGroup, "seQuanCadre", 304, 16, 49, 22, 16);
 }
 
+// In the free space right of the direction picker, below its own caption.
+void ActiveObjectCreator::buildPreviewGroup()
+{
+    m_previewGroup = groupBox(this, "GroupBox7", 320, 16, 153, 145, QStringLiteral("Просмотр"));
+    m_previewPicture = ui::place(new ui::PictureBox(m_previewGroup), "imPreview", 8, 16, 137, 121);
+    m_preview = new SequencePreview(m_previewPicture, [this] { return m_speedEdit->value(); }, this);
+}
+
 void ActiveObjectCreator::connectHandlers()
 {
     ui::connectGuarded(m_directionPicker, &ui::PictureBox::mouseReleased, this, &ActiveObjectCreator::pickDirection);
     // A kind change raises one or both; the redraw gives the same slots however often it runs.
-    ui::connectGuarded0(m_kindList, &QComboBox::activated, this, &ActiveObjectCreator::redrawSlots);
-    ui::connectGuarded0(m_kindList, &QComboBox::currentIndexChanged, this, &ActiveObjectCreator::redrawSlots);
+    ui::connectGuarded0(m_kindList, &QComboBox::activated, this, &ActiveObjectCreator::changeKind);
+    ui::connectGuarded0(m_kindList, &QComboBox::currentIndexChanged, this, &ActiveObjectCreator::changeKind);
     for (int slot = 1; slot <= active::slotCount; ++slot)
         ui::connectGuarded(m_slotPanels[slot], &SlotPanel::clicked, this, &ActiveObjectCreator::clickSlot);
     ui::connectGuarded0(m_loadStripButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::loadStrip);
     ui::connectGuarded0(m_createButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::createObject);
+    // A spin edit's value is its text, so every change of the text is a change of the value.
+    ui::connectGuarded0(m_frameCountEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+                        &ActiveObjectCreator::refreshPreview);
+    ui::connectGuarded0(m_speedEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, m_preview,
+                        &SequencePreview::speedChanged);
+}
+
+void ActiveObjectCreator::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_preview->setShown(true);
+}
+
+// Closing the window hides it, which stops the preview.
+void ActiveObjectCreator::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    m_preview->setShown(false);
 }
 
 // Every new window starts from direction right, an empty sequence table and the first kind; the
@@ -125,6 +156,11 @@ int ActiveObjectCreator::selectedKind() const
     return m_kindList->currentIndex() + 1;
 }
 
+bool ActiveObjectCreator::hasStrip() const
+{
+    return !active::state().strip.isNull() && m_sourcePicture->hasPicture();
+}
+
 void ActiveObjectCreator::redrawPicker()
 {
     active::drawPicker(m_directionPicker->surface(), active::state().direction);
@@ -136,7 +172,23 @@ void ActiveObjectCreator::pickDirection(Qt::MouseButton, int x, int y)
     active::State &s = active::state();
     s.direction = active::chooseDirection(s.direction, m_directionPicker->size(), x, y);
     redrawPicker();
+    refreshPreview();
     redrawSlots();
+}
+
+void ActiveObjectCreator::changeKind()
+{
+    refreshPreview();
+    redrawSlots();
+}
+
+// The preview never fails: a sequence without frames to cut shows nothing.
+void ActiveObjectCreator::refreshPreview()
+{
+    const active::State &s = active::state();
+    const int frameCount = m_frameCountEdit->value();
+    const QList<int> frames = active::sequenceFrames(s, s.direction, selectedKind(), frameCount);
+    m_preview->setFrames(active::framePictures(hasStrip() ? s.strip : QImage(), frameCount, frames));
 }
 
 // Where no slot picture exists yet, nothing is drawn, but the frame geometry still applies.
@@ -171,6 +223,7 @@ void ActiveObjectCreator::clickSlot(int slot)
         picture->changed();
     }
     active::entry(s, slot, s.direction, selectedKind()) = gfx::numberText(frame);
+    refreshPreview();
 }
 
 // After a cancel the dialog still names this window's previous file (or nothing), and the strip
@@ -181,8 +234,14 @@ void ActiveObjectCreator::loadStrip()
     m_stripDialog.filter.clear();
     if (m_stripDialog.execute(this))
         m_sourcePicture->loadFromFile(m_stripDialog.fileName);
-    active::loadStrip(active::state(), m_stripDialog.fileName);
+    try {
+        active::loadStrip(active::state(), m_stripDialog.fileName);
+    } catch (const gfx::Error &) {
+        refreshPreview(); // the strip is empty now
+        throw;
+    }
     createSlotPictures();
+    refreshPreview();
 }
 
 // New slot pictures replace this window's earlier ones; they stay blank until the next redraw
@@ -206,11 +265,11 @@ void ActiveObjectCreator::createSlotPictures()
 }
 
 // Refused before anything is written while this window shows no strip that frames can be cut
-// from.
+// from. The tileset is written only once the object's own files are.
 void ActiveObjectCreator::createObject()
 {
     const active::State &s = active::state();
-    if (s.strip.isNull() || !m_sourcePicture->hasPicture())
+    if (!hasStrip())
         throw gfx::Error(QStringLiteral("No frame strip is loaded: load one with \"загрузить изображение\" "
                                         "before creating the object"));
     const int frameCount = m_frameCountEdit->value();
@@ -220,5 +279,6 @@ void ActiveObjectCreator::createObject()
                               return active::cutFrame(s.strip, active::frameGeometry(s.strip.size(), frameCount),
                                                       mainFrame);
                           });
+    active::writeSpriteTileset(m_nameEdit->text(), s, s.strip, frameCount, mainFrame, m_speedEdit->value());
     accept();
 }

@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class SequencePreview;
 class SlotPanel;
 namespace ui {
 class LabeledEdit;
@@ -29,6 +30,10 @@ public:
     // The most recently created creator, or null once it is gone.
     static ActiveObjectCreator *newest() { return s_newest; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     // Redraws the six slots from the sequence table for the current direction and kind.
     void redrawSlots();
@@ -36,17 +41,23 @@ private:
     void buildAnimationGroup();
     void buildSourceGroup();
     void buildSequenceGroup();
+    void buildPreviewGroup();
     void connectHandlers();
     void startUp();
 
     void redrawPicker();
     void pickDirection(Qt::MouseButton button, int x, int y);
+    void changeKind();
+    // Gives the preview the frames of the current direction and kind, cut from this window's strip.
+    void refreshPreview();
     void clickSlot(int slot);
     void loadStrip();
     void createSlotPictures();
     void createObject();
 
     int selectedKind() const;
+    // Whether a strip was loaded in this window, so that frames can be cut from it.
+    bool hasStrip() const;
 
     // Slot pictures 1 to 6 lie over the slot panels, picture 7 is the hidden main-frame picture.
     // Like the strip, they are shared by every creator window: a window uses the pictures of the
@@ -73,5 +84,8 @@ private:
     QLabel *m_mainFrameLabel;
     ui::SpinEdit *m_mainFrameEdit;
     ui::SpeedButton *m_createButton;
+    QGroupBox *m_previewGroup;
+    ui::PictureBox *m_previewPicture;
+    SequencePreview *m_preview;
     ui::OpenDialog m_stripDialog;
 };

@@ -2,6 +2,7 @@
 
 #include "app/objectkindchooser.h"
 #include "app/workdirectorydialog.h"
+#include "background/backgroundeditor.h"
 #include "events/eventseditor.h"
 #include "events/scripteditor.h"
 #include "graphics/error.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <memory>
 
 namespace {
 const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
@@ -88,7 +91,8 @@ void MainWindow::setWorkingDirectory(const QString &directory)
     m_workingDirectoryEdit->setText(directory);
 }
 
-// "Файл" holds the level file commands; the menu and its bar item share the name N1.
+// "Файл" holds the level file commands and, apart from them, the reopening of a background's
+// composition; the menu and its bar item share the name N1.
 void MainWindow::buildFileMenu()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -102,6 +106,9 @@ void MainWindow::buildFileMenu()
     m_openLevelDialog.filter = levelFilter;
     m_saveLevelDialog.filter = levelFilter;
     m_saveLevelDialog.defaultSuffix = QStringLiteral("tmx");
+    m_fileMenu->addSeparator();
+    m_editBackgroundItem = menuItem(m_fileMenu, "actEditBackground", QStringLiteral("Открыть фон для правки..."), {});
+    m_editBackgroundDialog.filter = QStringLiteral("Фоны (*.tmx)");
 }
 
 // "Правка" undoes and redoes the level's edits; each item names the step it would take back or
@@ -172,6 +179,7 @@ void MainWindow::connectHandlers()
     ui::connectGuarded0(m_openLevelItem, &QAction::triggered, this, &MainWindow::openLevel);
     ui::connectGuardedCall(m_saveLevelItem, &QAction::triggered, this, [this] { saveLevel(); });
     ui::connectGuardedCall(m_saveLevelAsItem, &QAction::triggered, this, [this] { saveLevelAs(); });
+    ui::connectGuarded0(m_editBackgroundItem, &QAction::triggered, this, &MainWindow::editBackground);
     ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
     ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
     connect(m_levelEditor->history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
@@ -308,6 +316,19 @@ bool MainWindow::settleUnsavedLevel()
         return false;
     // A save that fails throws: the guard reports it, and what asked goes no further.
     return saveLevel();
+}
+
+// A background's composition, chosen in the objects folder, opens in a new background editor.
+// The editor is shown only once the composition is restored: a refused file opens none.
+void MainWindow::editBackground()
+{
+    m_editBackgroundDialog.initialDir = ws::objectsDialogDir();
+    if (!m_editBackgroundDialog.execute(this))
+        return;
+    auto editor = std::make_unique<BackgroundEditor>(this);
+    editor->openComposition(m_editBackgroundDialog.fileName);
+    // Like every editor it stays, hidden, once closed.
+    editor.release()->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

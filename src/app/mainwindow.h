@@ -60,6 +60,7 @@ private:
     // designer cancels, or chose to save and the save did not happen.
     bool settleUnsavedLevel();
     void showHistory();
+    void editBackground();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +74,7 @@ private:
     QAction *m_openLevelItem;
     QAction *m_saveLevelItem;
     QAction *m_saveLevelAsItem;
+    QAction *m_editBackgroundItem;
     QMenu *m_editMenu;
     QAction *m_undoItem;
     QAction *m_redoItem;
@@ -95,4 +97,5 @@ private:
     ui::OpenDialog m_objectFileDialog;
     ui::OpenDialog m_openLevelDialog;
     ui::SaveDialog m_saveLevelDialog;
+    ui::OpenDialog m_editBackgroundDialog;
 };

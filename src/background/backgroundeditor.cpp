@@ -2,12 +2,14 @@
 
 #include "background/cellhistory.h"
 #include "background/cellundo.h"
+#include "background/compositionfile.h"
 #include "background/field.h"
 #include "background/fragments.h"
 #include "background/mapgrid.h"
 #include "background/render.h"
 #include "background/tileset.h"
 #include "graphics/canvas.h"
+#include "graphics/textutil.h"
 #include "widgets/drawgrid.h"
 #include "graphics/error.h"
 #include "widgets/form.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -352,8 +355,11 @@ void BackgroundEditor::sizeField()
     request.tileRows = boundedValue(m_tileRowsEdit);
     request.wantedWidth = m_fieldWidthEdit->value();
     request.wantedHeight = m_fieldHeightEdit->value();
-    const bg::FieldLayout field = bg::sizeField(request, s.field);
+    showField(bg::sizeField(request, s.field));
+}
 
+void BackgroundEditor::showField(const bg::FieldLayout &field)
+{
     m_maxSizeLabel->setText(field.maxText());
     m_maxSizeLabel->adjustSize();
     m_realSizeLabel->setText(field.realText());
@@ -385,4 +391,44 @@ void BackgroundEditor::generateObject()
                             .arg(m_backgroundPicture->width())
                             .arg(m_backgroundPicture->height()));
     ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
+    saveComposition();
+}
+
+void BackgroundEditor::saveComposition()
+{
+    const bg::State &s = bg::state();
+    const QString name = m_objectNameEdit->text();
+    const bg::Composition composition =
+        bg::composition(s, QSize(m_mapGrid->colCount(), m_mapGrid->rowCount()),
+                        QSize(m_fieldWidthEdit->value(), m_fieldHeightEdit->value()), gfx::trimmed(name));
+    // A background a tile map cannot show is kept as its picture alone, as it always was.
+    if (!bg::unshowable(composition).isEmpty())
+        return;
+    bg::writeComposition(composition, bg::tilesPicture(s, m_tilesetPicture->picture()), bg::compositionMapPath(name),
+                         bg::compositionTilesPath(name));
+}
+
+void BackgroundEditor::openComposition(const QString &path)
+{
+    // Read and checked, and the tileset's copy written, before the state or a control changes.
+    const bg::OpenedComposition opened = bg::openComposition(path, m_mapGrid->size());
+    const QImage shown = bg::showTileset(opened.tileset, ws::tilesetBitmapPath());
+    bg::restoreComposition(bg::state(), opened);
+
+    const bg::Composition &c = opened.composition;
+    m_tilesetPicture->setPicture(shown);
+    m_tileColumnsEdit->setValue(c.tileColumns);
+    m_tileRowsEdit->setValue(c.tileRows);
+    m_mapGrid->setDefaultColWidth(c.fragmentSize.width());
+    m_mapGrid->setDefaultRowHeight(c.fragmentSize.height());
+    m_fieldWidthEdit->setValue(c.wantedWidth);
+    m_fieldHeightEdit->setValue(c.wantedHeight);
+    showField(opened.field);
+    m_objectNameEdit->setText(c.objectName);
+    {
+        // Shown here with the grids painted once, rather than by the page's own handler.
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentWidget(m_compositionPage);
+    }
+    repaintGrids();
 }

@@ -17,6 +17,7 @@ class QTabWidget;
 namespace bg {
 struct CellChange;
 struct CellToggle;
+struct FieldLayout;
 } // namespace bg
 
 namespace ui {
@@ -37,6 +38,12 @@ public:
 
     // The most recently created editor, or null once it is gone.
     static BackgroundEditor *newest() { return s_newest; }
+
+    // On an editor just created: restores the composition file at `path` into the module state
+    // and this window as loading its tileset, slicing it, sizing the field with its entries and
+    // clicking its cells would have, and shows the composition page. Throws gfx::Error naming the
+    // file and the reason when it cannot be reopened; nothing has changed then.
+    void openComposition(const QString &path);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,8 +67,12 @@ private:
     void redoCell();
     void clearField();
     void sizeField();
+    // Shows a sized field: the size labels, the map grid's cells and the background picture's size.
+    void showField(const bg::FieldLayout &field);
     void renderBackground();
     void generateObject();
+    // Writes the composition beside the generated background as a tile map.
+    void saveComposition();
 
     // Palette fill into the loading page's palette, and into the composing page's too when `both`.
     void fillPalettes(bool both);

@@ -28,6 +28,7 @@ void resetState()
     s.tilesetFileName.clear();
     std::fill(std::begin(s.fragments), std::end(s.fragments), TRect{});
     s.fragmentCount = s.fragmentWidth = s.fragmentHeight = 0;
+    s.tileColumns = s.tileRows = 0;
     resetPaletteIndex(s);
     s.currentFragment = 0;
     for (auto &column : s.mapGrid)
@@ -45,6 +46,8 @@ int fragmentSize(int tilesetExtent, int tiles)
 void slice(State &s, int tilesetWidth, int tilesetHeight, int columns, int rows)
 {
     s.fragmentCount = columns * rows;
+    s.tileColumns = columns;
+    s.tileRows = rows;
     s.fragmentWidth = fragmentSize(tilesetWidth, columns);
     s.fragmentHeight = fragmentSize(tilesetHeight, rows);
     for (int n = 1; n <= s.fragmentCount && n < tableSize; ++n) {

@@ -37,6 +37,7 @@ public:
     TRect fragments[tableSize]; // entry n is fragment n; entry 0 stays empty ("no fragment")
     int fragmentCount = 0;
     int fragmentWidth = 0, fragmentHeight = 0;
+    int tileColumns = 0, tileRows = 0; // the counts of the last slicing
     // The two grids take 2 MB. They start as zeros because the one instance lives in static
     // storage (see state()) and the constructor leaves them alone: the system maps zero pages
     // only as they are written, so a run that never fills them never pays for them.
@@ -62,8 +63,8 @@ void resetState();
 int fragmentSize(int tilesetExtent, int tiles);
 
 // Slices a tileset of the given size into columns x rows fragments numbered row by row from 1:
-// sets the fragment count and size and table entries 1 to columns x rows. Entry 0 and the
-// entries above the new count keep what they held.
+// sets the fragment count and size, the counts, and table entries 1 to columns x rows. Entry 0
+// and the entries above the new count keep what they held.
 void slice(State &s, int tilesetWidth, int tilesetHeight, int columns, int rows);
 
 // Palette cell of fragment n (n >= 1): palettes fill column by column, 15 rows to a column.

@@ -7,15 +7,26 @@
 
 namespace bg {
 
-QImage loadTileset(State &s, const QString &bitmapPath)
+QImage decodeTileset(const QString &path)
 {
-    s.tileset = gfx::decodePng(s.tilesetFileName);
+    QImage tileset = gfx::decodePng(path);
     // The bitmap declares the resolution of its BMP copy, so that the picture read back from the
     // copy can share the bitmap's pixels when the file holds them unchanged.
-    s.tileset.setDotsPerMeterX(gfx::bmp::writtenPixelsPerMetre);
-    s.tileset.setDotsPerMeterY(gfx::bmp::writtenPixelsPerMetre);
-    gfx::saveScratchBmp(s.tileset, bitmapPath);
-    return gfx::reloadPicture(bitmapPath, s.tileset);
+    tileset.setDotsPerMeterX(gfx::bmp::writtenPixelsPerMetre);
+    tileset.setDotsPerMeterY(gfx::bmp::writtenPixelsPerMetre);
+    return tileset;
+}
+
+QImage showTileset(const QImage &tileset, const QString &bitmapPath)
+{
+    gfx::saveScratchBmp(tileset, bitmapPath);
+    return gfx::reloadPicture(bitmapPath, tileset);
+}
+
+QImage loadTileset(State &s, const QString &bitmapPath)
+{
+    s.tileset = decodeTileset(s.tilesetFileName);
+    return showTileset(s.tileset, bitmapPath);
 }
 
 } // namespace bg

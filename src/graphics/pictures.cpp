@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
@@ -168,6 +169,17 @@ void saveScratchBmp(const QImage &picture, const QString &path)
 {
     const QImage rgb = writablePicture(picture, path);
     writeWholeFile(path, [&rgb](QIODevice &file) { return bmp::writeBmp24(rgb, file); }, Durability::Scratch);
+}
+
+void savePng(const QImage &picture, const QString &path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        throwFileError(QStringLiteral("write"), path, writer.errorString());
+    writeWholeFile(path, bytes);
 }
 
 } // namespace gfx

@@ -29,4 +29,8 @@ void saveBmp(const QImage &picture, const QString &path);
 // system crash can lose at most a picture that the next use rewrites.
 void saveScratchBmp(const QImage &picture, const QString &path);
 
+// Writes a PNG picture through a temporary file renamed into place, as saveBmp does. Throws
+// gfx::Error naming the file and the reason.
+void savePng(const QImage &picture, const QString &path);
+
 } // namespace gfx

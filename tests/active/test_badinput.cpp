@@ -270,7 +270,10 @@ private slots:
         const QString n250(250, QLatin1Char('n')), n251(251, QLatin1Char('n')), n300(300, QLatin1Char('n'));
         QTest::newRow("empty") << "" << "" << "" << "" << QStringList();
         QTest::newRow("blanks only") << " \t " << "" << "" << "" << QStringList();
-        QTest::newRow("255 bytes, the longest that fits") << n250 << n250 << "" << "" << QStringList();
+        // The object's files fit; the frames picture's name, 261 bytes, does not.
+        QTest::newRow("255 bytes, the longest that fits")
+            << n250 << n250 << n250 + QStringLiteral("-frames.png") << "File name too long"
+            << QStringList{n250 + QStringLiteral(".bvt"), n250 + QStringLiteral("1.bmp"), n250 + QStringLiteral(".bmp")};
         QTest::newRow("255-byte object file, strip copy too long")
             << n251 << n251 << n251 + QStringLiteral("1.bmp") << "File name too long" << QStringList{n251 + QStringLiteral(".bvt")};
         QTest::newRow("300 bytes") << n300 << n300 << n300 + QStringLiteral(".bvt") << "File name too long" << QStringList();
@@ -282,9 +285,9 @@ private slots:
                                                       << "No such file or directory" << QStringList();
     }
 
-    // Names the file system takes give the three complete files; others give an error box
-    // naming the file that failed and the reason, with the files before it complete and none
-    // after it.
+    // Names the file system takes give the three complete files and the tileset beside them;
+    // others give an error box naming the file that failed and the reason, with the files before
+    // it complete and none after it.
     void objectNames()
     {
         QFETCH(QString, name);
@@ -301,12 +304,14 @@ private slots:
         if (failing.isEmpty()) {
             QCOMPARE(m_errors->messages, QStringList());
             verifyObject(stem, m_strip);
-            // Only the three files, in the folder the name leads to.
+            // Only the five files, in the folder the name leads to.
             const QFileInfo objectFile(object(stem + QStringLiteral(".bvt")));
-            QStringList expected = names({objectFile.fileName(), objectFile.completeBaseName() + QStringLiteral("1.bmp"),
-                                          objectFile.completeBaseName() + QStringLiteral(".bmp")});
+            const QString base = objectFile.completeBaseName();
+            QStringList expected{objectFile.fileName(), base + QStringLiteral("1.bmp"), base + QStringLiteral(".bmp"),
+                                 base + QStringLiteral(".tsx"), base + QStringLiteral("-frames.png")};
             if (!stem.contains(QLatin1Char('/')))
-                expected = names({expected[0], expected[1], expected[2], QStringLiteral("guards")});
+                expected << QStringLiteral("guards");
+            expected.sort();
             QCOMPARE(testsupport::folderEntries(objectFile.path()), expected);
             QVERIFY(!m_window->isVisible());
             return;
@@ -318,8 +323,14 @@ private slots:
         expected << QStringLiteral("guards");
         expected.sort();
         QCOMPARE(testsupport::folderEntries(m_ws->objects()), expected);
-        for (const QString &file : written)
-            QCOMPARE(testsupport::readFile(object(file)), defaultObjectFile());
+        for (const QString &file : written) {
+            if (file.endsWith(QStringLiteral(".bvt")))
+                QCOMPARE(testsupport::readFile(object(file)), defaultObjectFile());
+            else if (file.endsWith(QStringLiteral("1.bmp")))
+                QCOMPARE(gfx::loadBmp(object(file)), m_strip);
+            else
+                QCOMPARE(gfx::loadBmp(object(file)), m_strip.copy(40, 0, 10, 20));
+        }
         QVERIFY(m_window->isVisible());
     }
 

@@ -185,6 +185,8 @@ private slots:
         row("Label2", "fmCreateActive", QRect(200, 392, -1, -1), "Главный кадр");
         row("seGlavCadre", "fmCreateActive", QRect(280, 392, 41, 22), "5");
         row("SpeedButton1", "fmCreateActive", QRect(368, 416, 121, 33), "Создание объекта");
+        row("GroupBox7", "fmCreateActive", QRect(320, 16, 153, 145), "Просмотр");
+        row("imPreview", "GroupBox7", QRect(8, 16, 137, 121), "");
     }
 
     // Every control by its name, in its parent, at its place, with its text. Labels size
@@ -567,7 +569,7 @@ private slots:
     }
 
     // With the defaults and a 160 x 20 strip: the 99-line object file, the strip copy and the
-    // 10 x 20 main frame (columns 40 to 49); the window closes.
+    // 10 x 20 main frame (columns 40 to 49), then the tileset; the window closes.
     void createWithDefaults()
     {
         ErrorRecorder errors;
@@ -581,6 +583,9 @@ private slots:
         QVERIFY(testsupport::readFile(objectPath(QStringLiteral("ohrana.bvt"))).endsWith("0\r\n0\r\n"));
         QCOMPARE(gfx::loadPicture(objectPath(QStringLiteral("ohrana1.bmp"))), m_strip);
         QCOMPARE(gfx::loadPicture(objectPath(QStringLiteral("ohrana.bmp"))), m_strip.copy(40, 0, 10, 20));
+        // Then the tileset beside them.
+        QCOMPARE(objectFiles(m_work->objects()),
+                 fileNames({"ohrana-frames.png", "ohrana.bmp", "ohrana.bvt", "ohrana.tsx", "ohrana1.bmp"}));
         QVERIFY(!creator->isVisible());
         QCOMPARE(creator->result(), int(QDialog::Accepted));
     }
@@ -605,11 +610,11 @@ private slots:
         QTest::addColumn<QString>("directorySuffix");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("blanks around") << " hero " << ""
-                                       << fileNames({"hero.bmp", "hero.bvt", "hero1.bmp"});
-        QTest::newRow("directory with blanks") << "hero" << "  "
-                                               << fileNames({"hero.bmp", "hero.bvt", "hero1.bmp"});
-        QTest::newRow("empty") << "" << "" << fileNames({".bmp", ".bvt", "1.bmp"});
-        QTest::newRow("blank") << " \t" << "" << fileNames({".bmp", ".bvt", "1.bmp"});
+                                       << fileNames({"hero-frames.png", "hero.bmp", "hero.bvt", "hero.tsx", "hero1.bmp"});
+        QTest::newRow("directory with blanks")
+            << "hero" << "  " << fileNames({"hero-frames.png", "hero.bmp", "hero.bvt", "hero.tsx", "hero1.bmp"});
+        QTest::newRow("empty") << "" << "" << fileNames({"-frames.png", ".bmp", ".bvt", ".tsx", "1.bmp"});
+        QTest::newRow("blank") << " \t" << "" << fileNames({"-frames.png", ".bmp", ".bvt", ".tsx", "1.bmp"});
     }
 
     void names()
@@ -625,7 +630,7 @@ private slots:
         create();
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         QCOMPARE(objectFiles(m_work->objects()), files);
-        QCOMPARE(fileLines(m_work->objects() + QLatin1Char('/') + files[1]).size(), 99);
+        QCOMPARE(fileLines(m_work->objects() + QLatin1Char('/') + files[2]).size(), 99);
     }
 
     void stripSizes_data()
@@ -683,6 +688,11 @@ private slots:
         QTest::newRow("strip copy cannot be written") << "block ohrana1.bmp" << "ohrana1.bmp"
                                                       << fileNames({"ohrana.bvt"});
         QTest::newRow("object file cannot be written") << "block ohrana.bvt" << "ohrana.bvt" << QStringList();
+        QTest::newRow("frames picture cannot be written")
+            << "block ohrana-frames.png" << "ohrana-frames.png" << fileNames({"ohrana.bmp", "ohrana.bvt", "ohrana1.bmp"});
+        QTest::newRow("tileset cannot be written")
+            << "block ohrana.tsx" << "ohrana.tsx"
+            << fileNames({"ohrana-frames.png", "ohrana.bmp", "ohrana.bvt", "ohrana1.bmp"});
     }
 
     // Each failure stops at its step with an error box; what was written before stays whole,
@@ -710,6 +720,8 @@ private slots:
             QCOMPARE(fileLines(objectPath(QStringLiteral("ohrana.bvt"))).size(), 99);
         if (files.contains(QStringLiteral("ohrana1.bmp")))
             QCOMPARE(gfx::loadPicture(objectPath(QStringLiteral("ohrana1.bmp"))), m_strip);
+        if (files.contains(QStringLiteral("ohrana.bmp")))
+            QCOMPARE(gfx::loadPicture(objectPath(QStringLiteral("ohrana.bmp"))), m_strip.copy(40, 0, 10, 20));
         QVERIFY(creator->isVisible());
     }
 

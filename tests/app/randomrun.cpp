@@ -8,6 +8,7 @@
 // folder is complete and every saved level a sound map file. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "background/compositionfile.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/leveleditor.h"
@@ -26,6 +27,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -206,8 +208,9 @@ private:
         }
     }
 
-    // Every file in the objects folder is a complete object file or a complete BMP picture;
-    // nothing else (a temporary file) is left there. Unchanged files are not read again.
+    // Every file in the objects folder is a complete object file, a complete BMP picture, or a
+    // complete file of a background's composition (its map, its tile picture); nothing else (a
+    // temporary file) is left there. Unchanged files are not read again.
     void checkObjectFiles()
     {
         QDirIterator files(m_workspace + QStringLiteral("/objects"), QDir::Files | QDir::Hidden,
@@ -227,6 +230,15 @@ private:
                 } catch (const gfx::Error &failure) {
                     fail(QStringLiteral("damaged picture: %1").arg(failure.message()));
                 }
+            } else if (suffix == QLatin1String("tmx")) {
+                try {
+                    bg::readComposition(file.filePath());
+                } catch (const gfx::Error &failure) {
+                    fail(QStringLiteral("damaged composition: %1").arg(failure.message()));
+                }
+            } else if (file.fileName().endsWith(QLatin1String("-tiles.png"))) {
+                if (QImage(file.filePath()).isNull())
+                    fail(QStringLiteral("damaged tile picture %1").arg(file.filePath()));
             } else {
                 fail(QStringLiteral("unexpected file %1").arg(file.filePath()));
             }

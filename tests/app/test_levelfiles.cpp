@@ -41,7 +41,9 @@ private slots:
         QCOMPARE(shown, QStringList({QStringLiteral("actNewLevel=Новый уровень=Ctrl+N"),
                                      QStringLiteral("actOpenLevel=Открыть уровень...=Ctrl+O"),
                                      QStringLiteral("actSaveLevel=Сохранить уровень=Ctrl+S"),
-                                     QStringLiteral("actSaveLevelAs=Сохранить уровень как...=Ctrl+Shift+S")}));
+                                     QStringLiteral("actSaveLevelAs=Сохранить уровень как...=Ctrl+Shift+S"),
+                                     QStringLiteral("=="),
+                                     QStringLiteral("actEditBackground=Открыть фон для правки...=")}));
         QCOMPARE(control<QAction>(m_form.get(), "N2")->text(), QStringLiteral("Правка"));
     }
 
@@ -141,7 +143,7 @@ private slots:
     {
         buildAndSaveLevel();
         QByteArray tiled = readFile(levels(QStringLiteral("start.tmx")));
-        tiled.replace("</map>", "<layer id=\"7\" name=\"Ground\" width=\"921\" height=\"649\"><data encoding=\"csv\"/></layer>\n</map>");
+        tiled.replace("</map>", "<layer id=\"7\" name=\"Ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data></layer>\n</map>");
         QVERIFY(writeFile(levels(QStringLiteral("tiled.tmx")), tiled));
         const QString before = placements();
         QCOMPARE(run("actNewLevel"), 0);

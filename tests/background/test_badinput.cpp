@@ -167,30 +167,49 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stem"); // the files written are stem.bvt and stem.bmp; empty: refused
         QTest::addColumn<QString>("reason");
+        // Why the composition beside them, stem.tmx and stem-tiles.png, cannot be written; empty
+        // when it is.
+        QTest::addColumn<QString>("composition");
 
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("blanks only") << "  \t " << "" << "";
-        QTest::newRow("255 bytes with the extension") << QString(251, QLatin1Char('n')) << QString(251, QLatin1Char('n')) << "";
-        QTest::newRow("two dots") << ".." << ".." << "";
-        QTest::newRow("non-ASCII") << QStringLiteral(" море ") << QStringLiteral("море") << "";
-        QTest::newRow("300 bytes") << QString(300, QLatin1Char('n')) << "-" << "File name too long";
-        QTest::newRow("slash into a missing folder") << "sub/sea" << "-" << "No such file or directory";
-        QTest::newRow("backslash into a missing folder") << "sub\\sea" << "-" << "No such file or directory";
+        QTest::newRow("empty") << "" << "" << "" << "";
+        QTest::newRow("blanks only") << "  \t " << "" << "" << "";
+        QTest::newRow("255 bytes with the extension") << QString(251, QLatin1Char('n')) << QString(251, QLatin1Char('n')) << ""
+                                                      << "File name too long";
+        QTest::newRow("two dots") << ".." << ".." << "" << "";
+        QTest::newRow("non-ASCII") << QStringLiteral(" море ") << QStringLiteral("море") << "" << "";
+        QTest::newRow("300 bytes") << QString(300, QLatin1Char('n')) << "-" << "File name too long" << "";
+        QTest::newRow("slash into a missing folder") << "sub/sea" << "-" << "No such file or directory" << "";
+        QTest::newRow("backslash into a missing folder") << "sub\\sea" << "-" << "No such file or directory" << "";
     }
 
-    // Names the file system takes give exactly the two files; others give an error box naming
-    // the object file and the reason, and nothing is written.
+    // Names the file system takes give exactly the two files and the composition beside them;
+    // a name too long for the composition's tile picture gives the two files and an error box
+    // naming that picture; others give an error box naming the object file and the reason, and
+    // nothing is written.
     void objectNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, stem);
         QFETCH(QString, reason);
+        QFETCH(QString, composition);
         openWindow();
         composeField();
         generate(name);
         if (stem != QLatin1String("-")) {
-            QCOMPARE(m_errors->messages, QStringList());
-            QCOMPARE(testsupport::folderEntries(m_ws->objects()), (QStringList{stem + QStringLiteral(".bmp"), stem + QStringLiteral(".bvt")}));
+            QStringList written{stem + QStringLiteral(".bmp"), stem + QStringLiteral(".bvt")};
+            if (composition.isEmpty()) {
+                QCOMPARE(m_errors->messages, QStringList());
+                written << stem + QStringLiteral(".tmx") << stem + QStringLiteral("-tiles.png");
+            } else {
+                QCOMPARE(m_errors->messages.size(), 1);
+                const QString tiles = m_ws->objects() + QLatin1Char('/') + stem + QStringLiteral("-tiles.png");
+                QVERIFY2(m_errors->messages[0].contains(QLatin1Char('"') + tiles + QLatin1Char('"')), qPrintable(m_errors->messages[0]));
+                QVERIFY2(m_errors->messages[0].contains(composition), qPrintable(m_errors->messages[0]));
+            }
+            QStringList entries = testsupport::folderEntries(m_ws->objects());
+            entries.sort();
+            written.sort();
+            QCOMPARE(entries, written);
             QCOMPARE(testsupport::readFile(m_ws->objects() + QLatin1Char('/') + stem + QStringLiteral(".bvt")),
                      QByteArray("fon\r\n"));
             QCOMPARE(gfx::loadBmp(m_ws->objects() + QLatin1Char('/') + stem + QStringLiteral(".bmp")).size(), QSize(64, 32));
@@ -275,7 +294,10 @@ private slots:
         m_directory = m_ws->path() + QStringLiteral("  ");
         generate(QStringLiteral("sea"));
         QCOMPARE(m_errors->messages, QStringList());
-        QCOMPARE(testsupport::folderEntries(m_ws->objects()), (QStringList{QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt")}));
+        QStringList entries = testsupport::folderEntries(m_ws->objects());
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("sea-tiles.png"), QStringLiteral("sea.bmp"), QStringLiteral("sea.bvt"),
+                                       QStringLiteral("sea.tmx")}));
     }
 
     void enterKeys_data()

@@ -150,6 +150,31 @@ private slots:
         QVERIFY2(refusalsSeen.isEmpty(), qPrintable(refusalsSeen.join(QLatin1Char('\n'))));
     }
 
+    // The composition seeds name the tileset the entry point writes beside each input, and
+    // must open with it; the seeds named "refused-..." must be refused, and reach that refusal.
+    void compositionSeeds_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList seeds = filesUnder(sourceDir + QStringLiteral("/fuzz/seeds/composition"));
+        QVERIFY(!seeds.isEmpty());
+        for (const QString &file : seeds)
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+    }
+
+    void compositionSeeds()
+    {
+        QFETCH(QString, file);
+        refusalsSeen.clear();
+        fuzz::observeRefusals(recordRefusal);
+        const QString problem = fuzz::checkCompositionFile(testsupport::readFile(file));
+        fuzz::observeRefusals(nullptr);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (QFileInfo(file).fileName().startsWith(QLatin1String("refused-")))
+            QCOMPARE(refusalsSeen.size(), 1);
+        else
+            QVERIFY2(refusalsSeen.isEmpty(), qPrintable(refusalsSeen.join(QLatin1Char('\n'))));
+    }
+
     void replay_data()
     {
         QTest::addColumn<QString>("target");

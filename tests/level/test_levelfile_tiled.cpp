@@ -10,6 +10,7 @@
 #include "level/levelrender.h"
 #include "level/levelstate.h"
 #include "support/testsupport.h"
+#include "support/toolenvironment.h"
 #include "workspace/objectfiles.h"
 
 #include <QDir>
@@ -20,17 +21,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QSize canvasSize(level::canvasWidth, level::canvasHeight);
-
-// How long (in milliseconds) a tool may take on one level before the test gives up on it.
-constexpr int toolTimeoutMs = 60 * 1000;
 
 // One placed object: its picture and object file are named inside the workspace's objects
 // folder; the object file is left empty when the object has none.
@@ -92,65 +88,6 @@ QString saveLevelOf(const testsupport::TempWorkspace &ws, const QString &name, c
     level::saveLevel(path, placements);
     return path;
 }
-
-// A private runtime and settings folder for the tools: with XDG_RUNTIME_DIR set Qt prints no
-// note about it, so whatever the tools print on stderr is a warning; and their settings neither
-// come from nor go to the home folder of whoever runs the tests.
-class ToolEnvironment {
-public:
-    ToolEnvironment()
-    {
-        if (!m_dir.isValid())
-            return;
-        QDir().mkpath(runtimeDir());
-        QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QDir().mkpath(configDir());
-    }
-
-    bool isValid() const { return m_dir.isValid(); }
-
-    // Runs `program` to the end and returns what went wrong: not started, not finished in time,
-    // crashed, a non-zero exit code or anything on stderr. Empty when all went well.
-    QString run(const QString &program, const QStringList &arguments) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir());
-        // The tools have no window to show; the plain offscreen platform takes none of the
-        // options the test's own platform setting may carry.
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-        if (!process.waitForStarted(toolTimeoutMs))
-            return QStringLiteral("%1 did not start: %2").arg(command, process.errorString());
-        if (!process.waitForFinished(toolTimeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return QStringLiteral("%1 did not finish within %2 s").arg(command).arg(toolTimeoutMs / 1000);
-        }
-        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-        if (process.exitStatus() != QProcess::NormalExit)
-            return QStringLiteral("%1 crashed; stderr: %2").arg(command, err);
-        if (process.exitCode() != 0)
-            return QStringLiteral("%1 exited with %2; stdout: %3 stderr: %4")
-                .arg(command)
-                .arg(process.exitCode())
-                .arg(out, err);
-        if (!err.isEmpty())
-            return QStringLiteral("%1 warned on stderr: %2").arg(command, err);
-        return QString();
-    }
-
-private:
-    QString runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
-    QString configDir() const { return m_dir.path() + QStringLiteral("/config"); }
-
-    QTemporaryDir m_dir;
-};
 
 bool readJson(const QString &path, QJsonObject &root, QString &failure)
 {
@@ -388,7 +325,7 @@ Q_DECLARE_METATYPE(QList<Piece>)
 class TestLevelFileTiled : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ToolEnvironment> m_tools;
+    std::unique_ptr<testsupport::ToolEnvironment> m_tools;
     QString m_tiled;
     QString m_rasterizer;
 
@@ -445,7 +382,7 @@ private slots:
         m_rasterizer = QStandardPaths::findExecutable(QStringLiteral("tmxrasterizer"));
         QVERIFY2(!m_tiled.isEmpty(), "tiled is not installed (Debian package tiled)");
         QVERIFY2(!m_rasterizer.isEmpty(), "tmxrasterizer is not installed (Debian package tiled)");
-        m_tools = std::make_unique<ToolEnvironment>();
+        m_tools = std::make_unique<testsupport::ToolEnvironment>();
         QVERIFY(m_tools->isValid());
     }
 

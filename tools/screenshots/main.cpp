@@ -133,8 +133,9 @@ public:
         });
     }
 
-    // "создать объект" -> "активный": load the walker's strip and give the first kind's four
-    // slots their frames.
+    // "создать объект" -> "активный": load the walker's strip, give the first kind's four slots
+    // their frames and play them at 8 frames per second in the preview, paused on its first
+    // frame so that every run shows the same picture.
     void activeObjectCreator()
     {
         throughObjectKindChooser("sbActiveCreate", [this](QWidget *widget) {
@@ -144,6 +145,10 @@ public:
             click(control<ui::PictureBox>(creator, "imCourse"), QPoint(130, 70)); // right
             for (int slot = 1; slot <= 4; ++slot)
                 enterFrame(creator, slot, slot + 4);
+            auto *speed = control<ui::SpinEdit>(creator, "SpinEdit1");
+            speed->selectAll();
+            QTest::keyClicks(speed, QStringLiteral("8"));
+            click(control<ui::PictureBox>(creator, "imPreview"));
             auto *name = control<ui::LabeledEdit>(creator, "leNameOdject");
             name->setFocus();
             name->selectAll();

@@ -1,0 +1,138 @@
+#include "active/spritetileset.h"
+
+#include "active/creatorstate.h"
+#include "active/framegeometry.h"
+#include "active/previewsequence.h"
+#include "graphics/canvas.h"
+#include "graphics/error.h"
+#include "graphics/pictures.h"
+#include "graphics/textutil.h"
+#include "graphics/wholefile.h"
+#include "mapfiles/mapwriter.h"
+#include "workspace/paths.h"
+
+
+#include <limits>
+
+namespace active {
+
+namespace {
+
+// A frame's duration when the speed holds the first frame: Tiled still wants one.
+constexpr int stillFrameDuration = 100;
+
+const QString intType = QStringLiteral("int");
+
+} // namespace
+
+int sequenceTile(int frameCount, int direction, int kind)
+{
+    return frameCount + (direction - 1) * kindCount + (kind - 1);
+}
+
+QString directionName(int direction)
+{
+    static const QString names[] = {QStringLiteral("right"), QStringLiteral("up"), QStringLiteral("left"),
+                                    QStringLiteral("down")};
+    return names[direction - 1];
+}
+
+QString kindName(int kind)
+{
+    static const QString names[] = {QStringLiteral("rest"), QStringLiteral("movement"), QStringLiteral("attack"),
+                                    QStringLiteral("destruction")};
+    return names[kind - 1];
+}
+
+int frameDuration(int speed)
+{
+    const int fps = playingSpeed(speed);
+    return fps == 0 ? stillFrameDuration : gfx::roundToInt(gfx::divide(1000, fps));
+}
+
+// Both beside the object file: its path with ".bvt" replaced.
+QString tilesetPath(const QString &objectName)
+{
+    return gfx::changeFileExt(ws::objectFilePath(objectName), QStringLiteral(".tsx"));
+}
+
+QString framesPicturePath(const QString &objectName)
+{
+    return gfx::changeFileExt(ws::objectFilePath(objectName), QStringLiteral("-frames.png"));
+}
+
+QImage framesPicture(const State &s, const QImage &strip, int frameCount)
+{
+    const FrameGeometry geometry = frameGeometry(strip.size(), frameCount);
+    if (geometry.width <= 0 || geometry.height <= 0)
+        throw gfx::Error(QStringLiteral("Frames of %1 x %2 pixels hold no picture")
+                             .arg(geometry.width)
+                             .arg(geometry.height));
+    const qint64 width = (qint64(frameCount) + sequenceTileCount) * geometry.width;
+    QImage picture = width <= std::numeric_limits<int>::max() ? gfx::whitePicture(int(width), geometry.height)
+                                                              : QImage();
+    if (picture.isNull())
+        throw gfx::Error(
+            QStringLiteral("A picture of %1 x %2 pixels is too large to make").arg(width).arg(geometry.height));
+    const auto tileRect = [&geometry](int tile) {
+        return QRect(tile * geometry.width, 0, geometry.width, geometry.height);
+    };
+    for (int frame = 1; frame <= frameCount; ++frame)
+        copyFrame(picture, tileRect(frame - 1), strip, frameRect(geometry, frame));
+    for (int direction = 1; direction <= directionCount; ++direction)
+        for (int kind = 1; kind <= kindCount; ++kind) {
+            const QList<int> frames = sequenceFrames(s, direction, kind, frameCount);
+            if (!frames.isEmpty())
+                copyFrame(picture, tileRect(sequenceTile(frameCount, direction, kind)), strip,
+                          frameRect(geometry, frames.first()));
+        }
+    return picture;
+}
+
+mapfiles::Tileset spriteTileset(const State &s, const SpriteSheet &sheet)
+{
+    mapfiles::Tileset tileset;
+    tileset.name = sheet.name;
+    tileset.tileWidth = sheet.frameSize.width();
+    tileset.tileHeight = sheet.frameSize.height();
+    tileset.columns = sheet.frameCount + sequenceTileCount;
+    tileset.tileCount = tileset.columns;
+    tileset.image = {sheet.picture, tileset.columns * tileset.tileWidth, tileset.tileHeight};
+    tileset.properties = {{QStringLiteral("frameCount"), intType, gfx::numberText(sheet.frameCount)},
+                          {QStringLiteral("mainFrame"), intType, gfx::numberText(sheet.mainFrame)}};
+    const int duration = frameDuration(sheet.speed);
+    for (int direction = 1; direction <= directionCount; ++direction)
+        for (int kind = 1; kind <= kindCount; ++kind) {
+            const QList<int> frames = sequenceFrames(s, direction, kind, sheet.frameCount);
+            if (frames.isEmpty())
+                continue;
+            mapfiles::Tile tile;
+            tile.id = sequenceTile(sheet.frameCount, direction, kind);
+            tile.type = directionName(direction) + QLatin1Char('.') + kindName(kind);
+            tile.properties = {{QStringLiteral("direction"), QString(), directionName(direction)},
+                               {QStringLiteral("kind"), QString(), kindName(kind)}};
+            for (int frame : frames)
+                tile.animation << mapfiles::Frame{frame - 1, duration};
+            tileset.tiles << tile;
+        }
+    return tileset;
+}
+
+void writeSpriteTileset(const QString &objectName, const State &s, const QImage &strip, int frameCount,
+                        int mainFrame, int speed)
+{
+    const QString picturePath = framesPicturePath(objectName);
+    QImage picture;
+    try {
+        picture = framesPicture(s, strip, frameCount);
+    } catch (const gfx::Error &failure) {
+        gfx::throwFileError(QStringLiteral("write"), picturePath, failure.message());
+    }
+    gfx::savePng(picture, picturePath);
+    const FrameGeometry geometry = frameGeometry(strip.size(), frameCount);
+    const SpriteSheet sheet{gfx::trimmed(objectName), QSize(geometry.width, geometry.height), frameCount, mainFrame,
+                            speed, picturePath};
+    mapfiles::writeTileset(spriteTileset(s, sheet), tilesetPath(objectName));
+}
+
+} // namespace active

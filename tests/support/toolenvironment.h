@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// Runs Tiled's command-line tools (`tiled --export-map`, `tmxrasterizer`) as real clients of the
+// files we write, each with a private runtime and settings folder: with XDG_RUNTIME_DIR set Qt
+// prints no note about it, so whatever a tool prints on stderr is a warning; and their settings
+// neither come from nor go to the home folder of whoever runs the tests.
+class ToolEnvironment {
+public:
+    ToolEnvironment();
+
+    bool isValid() const { return m_dir.isValid(); }
+
+    // Runs `program` to the end and returns what went wrong: not started, not finished in time,
+    // crashed, a non-zero exit code or anything on stderr. Empty when all went well.
+    QString run(const QString &program, const QStringList &arguments) const;
+
+private:
+    QString runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
+    QString configDir() const { return m_dir.path() + QStringLiteral("/config"); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace testsupport
