@@ -178,12 +178,10 @@ class CompositionTiledTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_tiled = QStandardPaths::findExecutable(QStringLiteral("tiled"));
-        m_rasterizer = QStandardPaths::findExecutable(QStringLiteral("tmxrasterizer"));
-        QVERIFY2(!m_tiled.isEmpty(), "tiled is not installed (Debian package tiled)");
-        QVERIFY2(!m_rasterizer.isEmpty(), "tmxrasterizer is not installed (Debian package tiled)");
         m_tools = std::make_unique<testsupport::ToolEnvironment>();
-        QVERIFY(m_tools->isValid());
+        QVERIFY2(m_tools->problem().isEmpty(), qPrintable(m_tools->problem()));
+        m_tiled = m_tools->tiled();
+        m_rasterizer = m_tools->rasterizer();
     }
 
     void init()

@@ -12,12 +12,25 @@ constexpr int toolTimeoutMs = 60 * 1000;
 } // namespace
 
 ToolEnvironment::ToolEnvironment()
+    : m_tiled(QStandardPaths::findExecutable(QStringLiteral("tiled"))),
+      m_rasterizer(QStandardPaths::findExecutable(QStringLiteral("tmxrasterizer")))
 {
     if (!m_dir.isValid())
         return;
     QDir().mkpath(runtimeDir());
     QFile::setPermissions(runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir().mkpath(configDir());
+}
+
+QString ToolEnvironment::problem() const
+{
+    if (!m_dir.isValid())
+        return QStringLiteral("no temporary folder for the tools: ") + m_dir.errorString();
+    if (m_tiled.isEmpty())
+        return QStringLiteral("tiled is not installed (Debian package tiled)");
+    if (m_rasterizer.isEmpty())
+        return QStringLiteral("tmxrasterizer is not installed (Debian package tiled)");
+    return QString();
 }
 
 QString ToolEnvironment::run(const QString &program, const QStringList &arguments) const

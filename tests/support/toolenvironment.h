@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -14,7 +15,12 @@ class ToolEnvironment {
 public:
     ToolEnvironment();
 
-    bool isValid() const { return m_dir.isValid(); }
+    // Why the tools cannot run here (no folder of their own, `tiled` or `tmxrasterizer` not
+    // installed); empty when they can.
+    QString problem() const;
+    // The tools' paths.
+    QString tiled() const { return m_tiled; }
+    QString rasterizer() const { return m_rasterizer; }
 
     // Runs `program` to the end and returns what went wrong: not started, not finished in time,
     // crashed, a non-zero exit code or anything on stderr. Empty when all went well.
@@ -25,6 +31,8 @@ private:
     QString configDir() const { return m_dir.path() + QStringLiteral("/config"); }
 
     QTemporaryDir m_dir;
+    QString m_tiled;
+    QString m_rasterizer;
 };
 
 } // namespace testsupport
