@@ -133,6 +133,27 @@ public:
         });
     }
 
+    // "Файл" -> "Открыть фон для правки...": the background "valley" reopened from its
+    // composition, on the composition page as the designer left it.
+    void reopenedBackground()
+    {
+        auto *waitForEditor = new QTimer(m_main);
+        QObject::connect(waitForEditor, &QTimer::timeout, m_main, [this, waitForEditor] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal->objectName() != QLatin1String("fmNewFon"))
+                return;
+            waitForEditor->stop();
+            waitForEditor->deleteLater();
+            settle();
+            m_shooter.shoot(modal, QStringLiteral("background-reopened"));
+            modal->close();
+        });
+        waitForEditor->start(10);
+        testsupport::answerFileDialog(m_workspace + QStringLiteral("/objects/valley.tmx"));
+        control<QAction>(m_main, "actEditBackground")->trigger();
+        settle();
+    }
+
     // "создать объект" -> "активный": load the walker's strip, give the first kind's four slots
     // their frames and play them at 8 frames per second in the preview, paused on its first
     // frame so that every run shows the same picture.
@@ -387,6 +408,7 @@ int main(int argc, char *argv[])
         [&] { tour.eventsEditor(); },
         [&] { tour.newEventDialog(); },
         [&] { tour.backgroundEditor(); },
+        [&] { tour.reopenedBackground(); },
         [&] { tour.activeObjectCreator(); },
         [&] { tour.levelEditor(); },
         [&] { tour.fileMenu(); },
