@@ -21,7 +21,6 @@ namespace {
 // A frame's duration when the speed holds the first frame: Tiled still wants one.
 constexpr int stillFrameDuration = 100;
 
-const QString intType = QStringLiteral("int");
 
 } // namespace
 
@@ -98,8 +97,8 @@ mapfiles::Tileset spriteTileset(const State &s, const SpriteSheet &sheet)
     tileset.columns = sheet.frameCount + sequenceTileCount;
     tileset.tileCount = tileset.columns;
     tileset.image = {sheet.picture, tileset.columns * tileset.tileWidth, tileset.tileHeight};
-    tileset.properties = {{QStringLiteral("frameCount"), intType, gfx::numberText(sheet.frameCount)},
-                          {QStringLiteral("mainFrame"), intType, gfx::numberText(sheet.mainFrame)}};
+    tileset.properties = {{QStringLiteral("frameCount"), mapfiles::intType, gfx::numberText(sheet.frameCount)},
+                          {QStringLiteral("mainFrame"), mapfiles::intType, gfx::numberText(sheet.mainFrame)}};
     const int duration = frameDuration(sheet.speed);
     for (int direction = 1; direction <= directionCount; ++direction)
         for (int kind = 1; kind <= kindCount; ++kind) {

@@ -27,7 +27,6 @@ const QString tileRowsProperty = QStringLiteral("tileRows");
 const QString fieldWidthProperty = QStringLiteral("fieldWidth");
 const QString fieldHeightProperty = QStringLiteral("fieldHeight");
 const QString objectNameProperty = QStringLiteral("objectName");
-const QString intType = QStringLiteral("int");
 const QString layerName = QStringLiteral("fon");
 const QString tilesetName = QStringLiteral("fragments");
 constexpr int maxTiles = 20; // tile columns or rows of a slicing
@@ -165,10 +164,10 @@ mapfiles::Map compositionMap(const Composition &c, const QString &tilesPath)
     map.backgroundColor = fieldColor.name();
     map.properties = {
         {tilesetProperty, mapfiles::fileType, c.tilesetFile},
-        {tileColumnsProperty, intType, QString::number(c.tileColumns)},
-        {tileRowsProperty, intType, QString::number(c.tileRows)},
-        {fieldWidthProperty, intType, QString::number(c.wantedWidth)},
-        {fieldHeightProperty, intType, QString::number(c.wantedHeight)},
+        {tileColumnsProperty, mapfiles::intType, QString::number(c.tileColumns)},
+        {tileRowsProperty, mapfiles::intType, QString::number(c.tileRows)},
+        {fieldWidthProperty, mapfiles::intType, QString::number(c.wantedWidth)},
+        {fieldHeightProperty, mapfiles::intType, QString::number(c.wantedHeight)},
         {objectNameProperty, QString(), c.objectName},
     };
 

@@ -17,6 +17,10 @@ struct Property {
 };
 using Properties = QList<Property>;
 
+// The property types our files use besides strings: a path, and a whole number.
+inline const QString fileType = QStringLiteral("file");
+inline const QString intType = QStringLiteral("int");
+
 // The value of the property `name`, or an empty text when there is none.
 QString propertyValue(const Properties &properties, const QString &name);
 

@@ -5,9 +5,6 @@
 // Paths inside map and tileset files: relative to the file's folder, written with "/".
 namespace mapfiles {
 
-// The property type whose value is a path.
-inline const QString fileType = QStringLiteral("file");
-
 // The absolute folder of the file at `path`.
 QString folderOf(const QString &path);
 

@@ -51,31 +51,21 @@ public:
         m_xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
         if (!map.backgroundColor.isEmpty())
             m_xml.writeAttribute(QStringLiteral("backgroundcolor"), map.backgroundColor);
-        // Ids the file does not give are numbered after the largest it does.
-        int layerId = nextLayerId;
-        int objectId = nextObjectId;
-        for (const TileLayer &layer : map.tileLayers)
-            layerId += layer.id == 0;
-        for (const ObjectGroup &group : map.objectGroups) {
-            layerId += group.id == 0;
-            for (const MapObject &object : group.objects)
-                objectId += object.id == 0;
-        }
-        m_xml.writeAttribute(QStringLiteral("nextlayerid"), QString::number(layerId));
-        m_xml.writeAttribute(QStringLiteral("nextobjectid"), QString::number(objectId));
+        m_xml.writeAttribute(QStringLiteral("nextlayerid"), QString::number(nextLayerId));
+        m_xml.writeAttribute(QStringLiteral("nextobjectid"), QString::number(nextObjectId));
         properties(map.properties);
         for (const Tileset &ts : map.tilesets)
             tileset(ts, true);
         for (const TileLayer &layer : map.tileLayers)
-            tileLayer(layer, layer.id ? layer.id : nextLayerId++);
+            tileLayer(layer);
         for (const ObjectGroup &group : map.objectGroups) {
             m_xml.writeStartElement(QStringLiteral("objectgroup"));
-            m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id ? group.id : nextLayerId++));
+            m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id));
             m_xml.writeAttribute(QStringLiteral("name"), group.name);
             m_xml.writeAttribute(QStringLiteral("draworder"), QStringLiteral("index"));
             for (const MapObject &object : group.objects) {
                 m_xml.writeEmptyElement(QStringLiteral("object"));
-                m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id ? object.id : nextObjectId++));
+                m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id));
                 m_xml.writeAttribute(QStringLiteral("gid"), QString::number(object.gid));
                 if (!object.type.isEmpty())
                     m_xml.writeAttribute(QStringLiteral("type"), object.type);
@@ -138,10 +128,10 @@ public:
 
 private:
     // A tile layer with its cells as CSV, one line per row, as Tiled writes it.
-    void tileLayer(const TileLayer &layer, int id)
+    void tileLayer(const TileLayer &layer)
     {
         m_xml.writeStartElement(QStringLiteral("layer"));
-        m_xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+        m_xml.writeAttribute(QStringLiteral("id"), QString::number(layer.id));
         m_xml.writeAttribute(QStringLiteral("name"), layer.name);
         m_xml.writeAttribute(QStringLiteral("width"), QString::number(layer.width));
         m_xml.writeAttribute(QStringLiteral("height"), QString::number(layer.height));

@@ -8,8 +8,8 @@
 namespace mapfiles {
 
 // The TMX (version 1.8) text of `map` as a file at `path` holds it: orthogonal, finite, every
-// path relative to the folder of `path`, written with "/". Layer and object ids of 0 are
-// numbered in file order.
+// path relative to the folder of `path`, written with "/". Layer and object ids are the model's
+// (Tiled wants them unique and above 0); the next free ones follow the largest.
 QByteArray mapBytes(const Map &map, const QString &path);
 
 // The TSX text of `tileset` as a file at `path` holds it.

@@ -313,7 +313,7 @@ private slots:
         ts.columns = 3;
         ts.image = {path(QStringLiteral("tiles.png")), 48, 16};
         map.tilesets = {ts};
-        map.tileLayers = {{0, QStringLiteral("fon"), 3, 2, {1, 0, 6, 2, 2, 0}}};
+        map.tileLayers = {{1, QStringLiteral("fon"), 3, 2, {1, 0, 6, 2, 2, 0}}};
         const QString file = path(QStringLiteral("layer.tmx"));
         mapfiles::writeMap(map, file);
         QVERIFY2(testsupport::readFile(file).contains("<data encoding=\"csv\">\n1,0,6,\n2,2,0\n</data>"),
