@@ -9,7 +9,7 @@ WERROR    ?= OFF
 # Seconds each fuzz target runs for in `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench soak fuzz install screenshots clean
+.PHONY: all deps configure build run test bench soak fuzz install screenshots translations clean
 
 all: build
 
@@ -72,11 +72,18 @@ install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target brevanto
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Rewrites the README's pictures in docs/screenshots from the real windows, headless.
+# Brings translations/*.ts up to date with the texts in the sources.
+translations: configure
+	@cmake --build $(BUILD) --target translations
+
+# Rewrites the README's pictures in docs/screenshots (Russian) and docs/screenshots/en (English) from
+# the real windows, headless.
 screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-screenshots
 	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen1280.json \
 	  $(BUILD)/tools/screenshots/brevanto-screenshots "$(CURDIR)/docs/screenshots"
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen1280.json \
+	  $(BUILD)/tools/screenshots/brevanto-screenshots --language en "$(CURDIR)/docs/screenshots/en"
 
 # The fuzz targets need clang and its sanitizer runtimes, which only this entry point installs;
 # they are built apart, in build-fuzz.

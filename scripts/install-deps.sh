@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ninja-build ccache
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpng-dev zlib1g-dev
   libbenchmark-dev
   xvfb xauth fonts-liberation2

@@ -1,6 +1,7 @@
 #include "app/appidentity.h"
 #include "app/classicfont.h"
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     StartRequest request;
     {
         QCoreApplication commandLine(argc, argv);
-        request = parseCommandLine(QCoreApplication::arguments());
+        request = parseCommandLine(QCoreApplication::arguments(), qEnvironmentVariable(language::environmentVariable));
     }
     switch (request.action) {
     case StartRequest::Action::ShowHelp:
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    const language::Translations translations(request.language);
     appid::applyToApplication();
     applyClassicFont();
     std::unique_ptr<MainWindow> main(createStartupWindows(request.workingDirectory));

@@ -49,19 +49,19 @@ ui::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int
 ActiveObjectCreator::ActiveObjectCreator(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
-    ui::setUpWindow(this, "fmCreateActive", QStringLiteral("Создание активного объекта"), 288, 223, 540, 482);
+    ui::setUpWindow(this, "fmCreateActive", tr("Создание активного объекта"), 288, 223, 540, 482);
 
     buildAnimationGroup();
-    m_directionGroup = groupBox(this, "GroupBox3", 176, 16, 137, 145, QStringLiteral("Направление"));
+    m_directionGroup = groupBox(this, "GroupBox3", 176, 16, 137, 145, tr("Направление"));
     m_directionPicker = ui::place(new ui::PictureBox(m_directionGroup), "imCourse", 0, 8, 137, 137);
     buildSequenceGroup();
     buildSourceGroup();
 
-    m_nameEdit = ui::place(new ui::LabeledEdit(QStringLiteral("название объекта"), this), "leNameOdject", 32, 392, 121, 21);
+    m_nameEdit = ui::place(new ui::LabeledEdit(tr("название объекта"), this), "leNameOdject", 32, 392, 121, 21);
     m_nameEdit->setText(QStringLiteral("ohrana"));
-    m_mainFrameLabel = ui::label(this, "Label2", 200, 392, 71, 13, QStringLiteral("Главный кадр"), ui::LabelSize::FitCaption);
+    m_mainFrameLabel = ui::label(this, "Label2", 200, 392, 71, 13, tr("Главный кадр"), ui::LabelSize::FitCaption);
     m_mainFrameEdit = spinEdit(this, "seGlavCadre", 280, 392, 41, 22, 5);
-    m_createButton = ui::speedButton(this, "SpeedButton1", 368, 416, 121, 33, QStringLiteral("Создание объекта"));
+    m_createButton = ui::speedButton(this, "SpeedButton1", 368, 416, 121, 33, tr("Создание объекта"));
     buildPreviewGroup();
 
     connectHandlers();
@@ -70,19 +70,19 @@ ActiveObjectCreator::ActiveObjectCreator(QWidget *parent) : QDialog(parent)
 
 void ActiveObjectCreator::buildAnimationGroup()
 {
-    m_animationGroup = groupBox(this, "GroupBox1", 8, 16, 161, 145, QStringLiteral("Анимация"));
+    m_animationGroup = groupBox(this, "GroupBox1", 8, 16, 161, 145, tr("Анимация"));
     m_kindList = ui::place(new QComboBox(m_animationGroup), "cbAnimation", 8, 16, 145, 21);
     m_kindList->setEditable(false);
-    m_directionCountGroup = groupBox(m_animationGroup, "GroupBox2", 8, 56, 145, 33, QStringLiteral("Количество направлений"));
+    m_directionCountGroup = groupBox(m_animationGroup, "GroupBox2", 8, 56, 145, 33, tr("Количество направлений"));
     m_fourDirections = ui::place(new QRadioButton(QStringLiteral("4"), m_directionCountGroup), "RadioButton1", 8, 16, 25, 9);
     m_fourDirections->setChecked(true);
-    m_speedGroup = groupBox(m_animationGroup, "GroupBox4", 8, 96, 145, 41, QStringLiteral("Скорость анимации"));
+    m_speedGroup = groupBox(m_animationGroup, "GroupBox4", 8, 96, 145, 41, tr("Скорость анимации"));
     m_speedEdit = spinEdit(m_speedGroup, "SpinEdit1", 8, 16, 57, 22, 0);
 }
 
 void ActiveObjectCreator::buildSequenceGroup()
 {
-    m_sequenceGroup = groupBox(this, "GroupBox5", 24, 288, 417, 89, QStringLiteral("Анимационная последовательность"));
+    m_sequenceGroup = groupBox(this, "GroupBox5", 24, 288, 417, 89, tr("Анимационная последовательность"));
     static const char *const names[] = {"", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"};
     for (int slot = 1; slot <= active::slotCount; ++slot)
         m_slotPanels[slot] = ui::place(new SlotPanel(slot, m_sequenceGroup), names[slot], 8 + 64 * (slot - 1), 16,
@@ -91,17 +91,17 @@ void ActiveObjectCreator::buildSequenceGroup()
 
 void ActiveObjectCreator::buildSourceGroup()
 {
-    m_sourceGroup = groupBox(this, "GroupBox6", 8, 168, 497, 113, QStringLiteral("Исходные данные"));
-    m_loadStripButton = ui::speedButton(m_sourceGroup, "sbLoadImage", 8, 16, 129, 25, QStringLiteral("загрузить изображение"));
+    m_sourceGroup = groupBox(this, "GroupBox6", 8, 168, 497, 113, tr("Исходные данные"));
+    m_loadStripButton = ui::speedButton(m_sourceGroup, "sbLoadImage", 8, 16, 129, 25, tr("загрузить изображение"));
     m_sourcePicture = ui::place(new ui::PictureBox(m_sourceGroup), "imSourse", 8, 56, 473, 41);
-    m_frameCountLabel = ui::label(m_sourceGroup, "Label1", 160, 16, 98, 13, QStringLiteral("Количество кадров"), ui::LabelSize::FitCaption);
+    m_frameCountLabel = ui::label(m_sourceGroup, "Label1", 160, 16, 98, 13, tr("Количество кадров"), ui::LabelSize::FitCaption);
     m_frameCountEdit = spinEdit(m_sourceGroup, "seQuanCadre", 304, 16, 49, 22, 16);
 }
 
 // In the free space right of the direction picker, below its own caption.
 void ActiveObjectCreator::buildPreviewGroup()
 {
-    m_previewGroup = groupBox(this, "GroupBox7", 320, 16, 153, 145, QStringLiteral("Просмотр"));
+    m_previewGroup = groupBox(this, "GroupBox7", 320, 16, 153, 145, tr("Просмотр"));
     m_previewPicture = ui::place(new ui::PictureBox(m_previewGroup), "imPreview", 8, 16, 137, 121);
     m_preview = new SequencePreview(m_previewPicture, [this] { return m_speedEdit->value(); }, this);
 }
@@ -270,8 +270,8 @@ void ActiveObjectCreator::createObject()
 {
     const active::State &s = active::state();
     if (!hasStrip())
-        throw gfx::Error(QStringLiteral("No frame strip is loaded: load one with \"загрузить изображение\" "
-                                        "before creating the object"));
+        throw gfx::Error(tr("No frame strip is loaded: load one with \"загрузить изображение\" "
+                            "before creating the object"));
     const int frameCount = m_frameCountEdit->value();
     const int mainFrame = m_mainFrameEdit->value();
     ws::writeActiveObject(m_nameEdit->text(), frameCount, mainFrame, active::sequenceEntries(s),

@@ -4,6 +4,8 @@
 #include "graphics/pictures.h"
 #include "graphics/textutil.h"
 
+#include <QCoreApplication>
+
 namespace active {
 
 namespace {
@@ -28,17 +30,18 @@ void startUp(State &s)
         for (int direction = 1; direction <= directionCount; ++direction)
             for (int kind = 1; kind <= kindCount; ++kind)
                 s.sequence[slot][direction][kind] = emptyEntry;
-    s.kindNames[1] = QStringLiteral("Спокойствие");
-    s.kindNames[2] = QStringLiteral("Перемещение");
-    s.kindNames[3] = QStringLiteral("Атака");
-    s.kindNames[4] = QStringLiteral("Уничтожение");
+    s.kindNames[1] = QCoreApplication::translate("CreatorState", "Спокойствие");
+    s.kindNames[2] = QCoreApplication::translate("CreatorState", "Перемещение");
+    s.kindNames[3] = QCoreApplication::translate("CreatorState", "Атака");
+    s.kindNames[4] = QCoreApplication::translate("CreatorState", "Уничтожение");
 }
 
 QString &entry(State &s, int slot, int direction, int kind)
 {
     if (slot < 1 || slot > slotCount || direction < 1 || direction > directionCount || kind < 1
         || kind > kindCount)
-        throw gfx::Error(QStringLiteral("No sequence entry for slot %1, direction %2, animation kind %3")
+        throw gfx::Error(QCoreApplication::translate("CreatorState",
+                                                     "No sequence entry for slot %1, direction %2, animation kind %3")
                              .arg(slot)
                              .arg(direction)
                              .arg(kind));

@@ -21,7 +21,7 @@ struct State {
     // [slot 1..6][direction 1..4][kind 1..4]; index 0 of each dimension is unused. Each entry is
     // the decimal text of a frame number, "0" for an empty entry.
     QString sequence[slotCount + 1][directionCount + 1][kindCount + 1];
-    QString kindNames[kindCount + 1];
+    QString kindNames[kindCount + 1]; // as shown, in the interface language
     // The frame strip every frame is cut from; null before the first load, and empty after a
     // load that failed.
     QImage strip;
@@ -33,7 +33,7 @@ State &state();
 void resetState();
 
 // What a new creator window does to the state: direction right, every entry "0", the four kind
-// names. The strip is left alone.
+// names translated anew. The strip is left alone.
 void startUp(State &s);
 
 // The entry for slot s, direction d and kind k (all 1-based); throws gfx::Error for an index

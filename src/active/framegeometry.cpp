@@ -4,6 +4,8 @@
 #include "graphics/error.h"
 #include "graphics/textutil.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace active {
@@ -36,7 +38,9 @@ void copyFrame(QImage &surface, const QRect &dst, const QImage &strip, const Fra
     // bounds that fit the canvas's 32-bit rectangles; anything else is refused, not wrapped.
     constexpr qint64 limit = std::numeric_limits<int>::max() / 2;
     if (frame.left < -limit || frame.right > limit || frame.bottom > limit)
-        throw gfx::Error(QStringLiteral("Cannot copy a frame wider or higher than %1 pixels").arg(limit));
+        throw gfx::Error(
+            QCoreApplication::translate("FrameGeometry", "Cannot copy a frame wider or higher than %1 pixels")
+                .arg(limit));
     canvas.StretchDraw(dst, strip,
                        gfx::makeRect(int(frame.left), int(frame.top), int(frame.right), int(frame.bottom)));
 }
@@ -44,7 +48,8 @@ void copyFrame(QImage &surface, const QRect &dst, const QImage &strip, const Fra
 QImage cutFrame(const QImage &strip, FrameGeometry geometry, int frame)
 {
     if (geometry.width <= 0 || geometry.height <= 0)
-        throw gfx::Error(QStringLiteral("Cannot cut frame %1: a frame of %2 x %3 pixels holds no picture")
+        throw gfx::Error(QCoreApplication::translate("FrameGeometry",
+                                                     "Cannot cut frame %1: a frame of %2 x %3 pixels holds no picture")
                              .arg(frame)
                              .arg(geometry.width)
                              .arg(geometry.height));

@@ -10,7 +10,7 @@
 
 FrameNumberPrompt::FrameNumberPrompt(QWidget *parent) : QDialog(parent)
 {
-    ui::setUpWindow(this, "fmNumberCadre", QStringLiteral("Введите номер кадра"), 526, 388, 287, 86);
+    ui::setUpWindow(this, "fmNumberCadre", tr("Введите номер кадра"), 526, 388, 287, 86);
 
     m_panel = ui::place(new QFrame(this), "Panel1", 8, 8, 97, 41);
     m_panel->setFrameShape(QFrame::Panel);
@@ -23,7 +23,7 @@ FrameNumberPrompt::FrameNumberPrompt(QWidget *parent) : QDialog(parent)
 
     m_numberEdit = ui::place(new ui::SpinEdit(m_panel), "seNumberCadre", 16, 8, 57, 22);
     m_numberEdit->setValue(0);
-    m_yesButton = ui::speedButton(this, "SpeedButton1", 120, 16, 89, 33, QStringLiteral("Да"));
+    m_yesButton = ui::speedButton(this, "SpeedButton1", 120, 16, 89, 33, tr("Да"));
     connectHandlers();
 }
 

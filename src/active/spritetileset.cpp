@@ -11,6 +11,7 @@
 #include "mapfiles/mapwriter.h"
 #include "workspace/paths.h"
 
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -64,7 +65,7 @@ QImage framesPicture(const State &s, const QImage &strip, int frameCount)
 {
     const FrameGeometry geometry = frameGeometry(strip.size(), frameCount);
     if (geometry.width <= 0 || geometry.height <= 0)
-        throw gfx::Error(QStringLiteral("Frames of %1 x %2 pixels hold no picture")
+        throw gfx::Error(QCoreApplication::translate("SpriteTileset", "Frames of %1 x %2 pixels hold no picture")
                              .arg(geometry.width)
                              .arg(geometry.height));
     const qint64 width = (qint64(frameCount) + sequenceTileCount) * geometry.width;
@@ -72,7 +73,9 @@ QImage framesPicture(const State &s, const QImage &strip, int frameCount)
                                                               : QImage();
     if (picture.isNull())
         throw gfx::Error(
-            QStringLiteral("A picture of %1 x %2 pixels is too large to make").arg(width).arg(geometry.height));
+            QCoreApplication::translate("SpriteTileset", "A picture of %1 x %2 pixels is too large to make")
+                .arg(width)
+                .arg(geometry.height));
     const auto tileRect = [&geometry](int tile) {
         return QRect(tile * geometry.width, 0, geometry.width, geometry.height);
     };
@@ -125,7 +128,7 @@ void writeSpriteTileset(const QString &objectName, const State &s, const QImage 
     try {
         picture = framesPicture(s, strip, frameCount);
     } catch (const gfx::Error &failure) {
-        gfx::throwFileError(QStringLiteral("write"), picturePath, failure.message());
+        gfx::throwFileError(gfx::FileAction::Write, picturePath, failure.message());
     }
     gfx::savePng(picture, picturePath);
     const FrameGeometry geometry = frameGeometry(strip.size(), frameCount);

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/appidentity.h"
+#include "app/language.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -9,11 +10,13 @@
 namespace {
 StartRequest failure(const QString &message)
 {
-    return {StartRequest::Action::Fail, {}, QStringLiteral("%1: %2\n").arg(appid::executableName, message)};
+    return {StartRequest::Action::Fail, {}, {}, QStringLiteral("%1: %2\n").arg(appid::executableName, message)};
 }
 
-StartRequest runIn(const QString &folder)
+StartRequest runIn(const QString &folder, const QString &language)
 {
+    if (folder.isEmpty())
+        return {StartRequest::Action::Run, {}, language, {}};
     const QFileInfo info(folder);
     if (!info.exists())
         return failure(QStringLiteral("the folder \"%1\" does not exist").arg(folder));
@@ -21,11 +24,11 @@ StartRequest runIn(const QString &folder)
         return failure(QStringLiteral("\"%1\" is not a folder").arg(folder));
     if (!info.isReadable() || !info.isExecutable())
         return failure(QStringLiteral("the folder \"%1\" cannot be opened").arg(folder));
-    return {StartRequest::Action::Run, QDir::cleanPath(info.absoluteFilePath()), {}};
+    return {StartRequest::Action::Run, QDir::cleanPath(info.absoluteFilePath()), language, {}};
 }
 } // namespace
 
-StartRequest parseCommandLine(const QStringList &arguments)
+StartRequest parseCommandLine(const QStringList &arguments, const QString &environmentLanguage)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -38,8 +41,16 @@ StartRequest parseCommandLine(const QStringList &arguments)
                                   QStringLiteral("Prints this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Prints the version and exits."));
+    const QString languages = language::available().join(QStringLiteral(", "));
+    const QCommandLineOption languageOption(
+        {QStringLiteral("l"), QStringLiteral("language")},
+        QStringLiteral("Shows the editor's texts in <code>, one of: %1. Without it the environment variable "
+                       "%2 chooses; without both the texts are Russian (%3).")
+            .arg(languages, QLatin1String(language::environmentVariable), language::sourceLanguage),
+        QStringLiteral("code"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(languageOption);
     parser.addPositionalArgument(
         QStringLiteral("directory"),
         QStringLiteral("The working directory to start in (its images and objects folders); "
@@ -50,17 +61,27 @@ StartRequest parseCommandLine(const QStringList &arguments)
     // expects.
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {StartRequest::Action::ShowHelp, {}, parser.helpText()};
+        return {StartRequest::Action::ShowHelp, {}, {}, parser.helpText()};
     if (parser.isSet(version))
-        return {StartRequest::Action::ShowVersion, {},
+        return {StartRequest::Action::ShowVersion, {}, {},
                 QStringLiteral("%1 %2\n").arg(appid::executableName, appid::version())};
     if (!parsed)
         return failure(parser.errorText() + QStringLiteral(" (see --help)"));
 
+    QString chosen = language::sourceLanguage;
+    if (parser.isSet(languageOption)) {
+        chosen = parser.value(languageOption);
+        if (!language::available().contains(chosen))
+            return failure(QStringLiteral("unknown language \"%1\": the editor speaks %2 (see --help)").arg(chosen, languages));
+    } else if (!environmentLanguage.isEmpty()) {
+        chosen = environmentLanguage;
+        if (!language::available().contains(chosen))
+            return failure(QStringLiteral("%1 is \"%2\", a language the editor does not speak: it speaks %3")
+                               .arg(QLatin1String(language::environmentVariable), chosen, languages));
+    }
+
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
         return failure(QStringLiteral("expected at most one folder, got %1 (see --help)").arg(folders.size()));
-    if (folders.isEmpty())
-        return {};
-    return runIn(folders.first());
+    return runIn(folders.value(0), chosen);
 }

@@ -30,12 +30,10 @@
 #include <memory>
 
 namespace {
-const QString scriptCaption = QStringLiteral("Brevanto - Редактор сценария");
-const QString levelCaption = QStringLiteral("Brevanto - Редактор уровня");
-const QString eventsCaption = QStringLiteral("Brevanto - Редактор событий");
-const QString levelFilter = QStringLiteral("Уровни (*.tmx)");
-const QString undoCaption = QStringLiteral("Отменить");
-const QString redoCaption = QStringLiteral("Повторить");
+// Translated where they are shown.
+const char *const scriptCaption = QT_TRANSLATE_NOOP("MainWindow", "Brevanto - Редактор сценария");
+const char *const levelCaption = QT_TRANSLATE_NOOP("MainWindow", "Brevanto - Редактор уровня");
+const char *const eventsCaption = QT_TRANSLATE_NOOP("MainWindow", "Brevanto - Редактор событий");
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QList<QKeySequence> &shortcuts)
 {
@@ -95,43 +93,43 @@ void MainWindow::setWorkingDirectory(const QString &directory)
 // composition; the menu and its bar item share the name N1.
 void MainWindow::buildFileMenu()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+    m_fileMenu = menuBar()->addMenu(tr("Файл"));
     m_fileMenu->setObjectName(QStringLiteral("N1"));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("N1"));
-    m_newLevelItem = menuItem(m_fileMenu, "actNewLevel", QStringLiteral("Новый уровень"), {QKeySequence::New});
-    m_openLevelItem = menuItem(m_fileMenu, "actOpenLevel", QStringLiteral("Открыть уровень..."), {QKeySequence::Open});
-    m_saveLevelItem = menuItem(m_fileMenu, "actSaveLevel", QStringLiteral("Сохранить уровень"), {QKeySequence::Save});
-    m_saveLevelAsItem = menuItem(m_fileMenu, "actSaveLevelAs", QStringLiteral("Сохранить уровень как..."),
+    m_newLevelItem = menuItem(m_fileMenu, "actNewLevel", tr("Новый уровень"), {QKeySequence::New});
+    m_openLevelItem = menuItem(m_fileMenu, "actOpenLevel", tr("Открыть уровень..."), {QKeySequence::Open});
+    m_saveLevelItem = menuItem(m_fileMenu, "actSaveLevel", tr("Сохранить уровень"), {QKeySequence::Save});
+    m_saveLevelAsItem = menuItem(m_fileMenu, "actSaveLevelAs", tr("Сохранить уровень как..."),
                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    const QString levelFilter = tr("Уровни (*.tmx)");
     m_openLevelDialog.filter = levelFilter;
     m_saveLevelDialog.filter = levelFilter;
     m_saveLevelDialog.defaultSuffix = QStringLiteral("tmx");
     m_fileMenu->addSeparator();
-    m_editBackgroundItem = menuItem(m_fileMenu, "actEditBackground", QStringLiteral("Открыть фон для правки..."), {});
-    m_editBackgroundDialog.filter = QStringLiteral("Фоны (*.tmx)");
+    m_editBackgroundItem = menuItem(m_fileMenu, "actEditBackground", tr("Открыть фон для правки..."), {});
+    m_editBackgroundDialog.filter = tr("Фоны (*.tmx)");
 }
 
 // "Правка" undoes and redoes the level's edits; each item names the step it would take back or
 // take again, and is disabled when there is none.
 void MainWindow::buildEditMenu()
 {
-    m_editMenu = menuBar()->addMenu(QStringLiteral("Правка"));
+    m_editMenu = menuBar()->addMenu(tr("Правка"));
     m_editMenu->setObjectName(QStringLiteral("N2"));
     m_editMenu->menuAction()->setObjectName(QStringLiteral("N2"));
-    m_undoItem = menuItem(m_editMenu, "actUndo", undoCaption, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    m_redoItem = menuItem(m_editMenu, "actRedo", redoCaption,
+    m_undoItem = menuItem(m_editMenu, "actUndo", tr("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redoItem = menuItem(m_editMenu, "actRedo", tr("Повторить"),
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
 void MainWindow::showHistory()
 {
     const QUndoStack *history = m_levelEditor->history();
-    const auto caption = [](const QString &verb, const QString &step) {
-        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
-    };
-    m_undoItem->setText(caption(undoCaption, history->undoText()));
+    const QString undoStep = history->undoText();
+    const QString redoStep = history->redoText();
+    m_undoItem->setText(undoStep.isEmpty() ? tr("Отменить") : tr("Отменить %1").arg(undoStep));
     m_undoItem->setEnabled(history->canUndo());
-    m_redoItem->setText(caption(redoCaption, history->redoText()));
+    m_redoItem->setText(redoStep.isEmpty() ? tr("Повторить") : tr("Повторить %1").arg(redoStep));
     m_redoItem->setEnabled(history->canRedo());
 }
 
@@ -141,20 +139,20 @@ void MainWindow::buildToolbar()
     m_toolbar = ui::place(new QFrame(client), "Panel1", 0, 0, 969, 33);
     m_toolbar->setFrameShape(QFrame::Box);
 
-    m_scriptEditorButton = ui::speedButton(m_toolbar, "SpeedButton1", 8, 0, 25, 25, QStringLiteral("РСц"));
-    m_levelEditorButton = ui::speedButton(m_toolbar, "SpeedButton2", 32, 0, 25, 25, QStringLiteral("РУ"));
-    m_eventsEditorButton = ui::speedButton(m_toolbar, "SpeedButton3", 56, 0, 25, 25, QStringLiteral("РСо"));
-    m_objectsLabel = ui::label(m_toolbar, "Label1", 144, 8, 44, 13, QStringLiteral("объекты"));
+    m_scriptEditorButton = ui::speedButton(m_toolbar, "SpeedButton1", 8, 0, 25, 25, tr("РСц"));
+    m_levelEditorButton = ui::speedButton(m_toolbar, "SpeedButton2", 32, 0, 25, 25, tr("РУ"));
+    m_eventsEditorButton = ui::speedButton(m_toolbar, "SpeedButton3", 56, 0, 25, 25, tr("РСо"));
+    m_objectsLabel = ui::label(m_toolbar, "Label1", 144, 8, 44, 13, tr("объекты"));
     m_objectNameBox = ui::place(new QComboBox(m_toolbar), "ComboBox1", 208, 0, 177, 21);
     m_objectNameBox->setEditable(true);
     // The box is inert: Enter must not add the typed text to its list.
     m_objectNameBox->setInsertPolicy(QComboBox::NoInsert);
     m_objectNameBox->setEditText(QStringLiteral("ComboBox1"));
-    m_loadObjectButton = ui::speedButton(m_toolbar, "sbLoadObject", 384, 0, 65, 25, QStringLiteral("загрузить"));
+    m_loadObjectButton = ui::speedButton(m_toolbar, "sbLoadObject", 384, 0, 65, 25, tr("загрузить"));
     m_createObjectButton =
-        ui::speedButton(m_toolbar, "SpeedButton4", 496, 0, 97, 25, QStringLiteral("создать объект"));
+        ui::speedButton(m_toolbar, "SpeedButton4", 496, 0, 97, 25, tr("создать объект"));
     m_workingDirectoryEdit = ui::place(new QLineEdit(QDir::currentPath(), m_toolbar), "EDirectory", 608, 0, 201, 21);
-    m_browseButton = ui::speedButton(m_toolbar, "SpeedButton5", 808, 0, 41, 25, QStringLiteral("Обзор"));
+    m_browseButton = ui::speedButton(m_toolbar, "SpeedButton5", 808, 0, 41, 25, tr("Обзор"));
 }
 
 void MainWindow::buildFrames()
@@ -191,7 +189,7 @@ void MainWindow::connectHandlers()
 // Runs once the window is built: the script editor is the one shown, and every frame starts.
 void MainWindow::startEditors()
 {
-    setWindowTitle(scriptCaption);
+    setWindowTitle(tr(scriptCaption));
     m_eventsEditor->hide();
     m_levelEditor->hide();
     m_scriptEditor->show();
@@ -210,17 +208,17 @@ void MainWindow::showEditor(const QString &caption, QWidget *shown)
 
 void MainWindow::showScriptEditor()
 {
-    showEditor(scriptCaption, m_scriptEditor);
+    showEditor(tr(scriptCaption), m_scriptEditor);
 }
 
 void MainWindow::showLevelEditor()
 {
-    showEditor(levelCaption, m_levelEditor);
+    showEditor(tr(levelCaption), m_levelEditor);
 }
 
 void MainWindow::showEventsEditor()
 {
-    showEditor(eventsCaption, m_eventsEditor);
+    showEditor(tr(eventsCaption), m_eventsEditor);
 }
 
 void MainWindow::createObject()
@@ -271,8 +269,8 @@ void MainWindow::openLevel()
     showLevelEditor();
     const QStringList leftOut = m_levelEditor->openLevel(path);
     if (!leftOut.isEmpty())
-        ui::report(QStringLiteral("The level \"%1\" was opened without what the level editor does not keep: %2. "
-                                  "Saving it will ask for a file name, so that this file keeps them.")
+        ui::report(tr("The level \"%1\" was opened without what the level editor does not keep: %2. "
+                      "Saving it will ask for a file name, so that this file keeps them.")
                        .arg(path, leftOut.join(QStringLiteral("; "))));
 }
 
@@ -288,7 +286,7 @@ bool MainWindow::saveLevelAs()
 {
     const QString levels = ws::levelsDialogDir();
     if (!QDir().mkpath(levels))
-        gfx::throwFileError(QStringLiteral("create"), levels, QStringLiteral("the folder cannot be made"));
+        gfx::throwFileError(QStringLiteral("create"), levels, tr("the folder cannot be made"));
     m_saveLevelDialog.initialDir = levels;
     if (!m_saveLevelDialog.execute(this))
         return false;
@@ -301,13 +299,13 @@ bool MainWindow::settleUnsavedLevel()
     if (!m_levelEditor->hasUnsavedChanges())
         return true;
     QMessageBox question(QMessageBox::Question, windowTitle(),
-                         QStringLiteral("Сохранить изменения в уровне «%1»?")
+                         tr("Сохранить изменения в уровне «%1»?")
                              .arg(QFileInfo(m_levelEditor->levelFilePath()).completeBaseName()),
                          QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("unsavedLevelQuestion"));
-    QPushButton *yes = question.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton *no = question.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    question.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton *yes = question.addButton(tr("Да"), QMessageBox::YesRole);
+    QPushButton *no = question.addButton(tr("Нет"), QMessageBox::NoRole);
+    question.addButton(tr("Отмена"), QMessageBox::RejectRole);
     question.setDefaultButton(yes);
     question.exec();
     if (question.clickedButton() == no)

@@ -10,11 +10,11 @@
 ObjectKindChooser::ObjectKindChooser(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
-    ui::setUpWindow(this, "FmNewObject", QStringLiteral("Выберите тип создаваемого объекта"), 329, 178, 272, 159);
+    ui::setUpWindow(this, "FmNewObject", tr("Выберите тип создаваемого объекта"), 329, 178, 272, 159);
 
-    m_backgroundButton = ui::speedButton(this, "sbFonCreate", 32, 40, 65, 41, QStringLiteral("фоновый"));
-    m_activeButton = ui::speedButton(this, "sbActiveCreate", 104, 40, 65, 41, QStringLiteral("активный"));
-    m_textButton = ui::speedButton(this, "SpeedButton3", 176, 40, 65, 41, QStringLiteral("текстовый"));
+    m_backgroundButton = ui::speedButton(this, "sbFonCreate", 32, 40, 65, 41, tr("фоновый"));
+    m_activeButton = ui::speedButton(this, "sbActiveCreate", 104, 40, 65, 41, tr("активный"));
+    m_textButton = ui::speedButton(this, "SpeedButton3", 176, 40, 65, 41, tr("текстовый"));
     connectHandlers();
 }
 

@@ -69,13 +69,13 @@ ui::DrawGrid *paletteGrid(QWidget *parent, const char *name)
 
 BackgroundEditor::BackgroundEditor(QWidget *parent) : QDialog(parent)
 {
-    ui::setUpWindow(this, "fmNewFon", QStringLiteral("Lumarix - Редактор карт"), 117, 121, 799, 567);
+    ui::setUpWindow(this, "fmNewFon", tr("Lumarix - Редактор карт"), 117, 121, 799, 567);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     // Created first so that the page control lies over them.
-    m_enterButton = ui::speedButton(this, "SpeedButton19", 8, 16, 25, 17, QStringLiteral("вх"));
+    m_enterButton = ui::speedButton(this, "SpeedButton19", 8, 16, 25, 17, tr("вх"));
     m_enterButton->setGroupIndex(5);
-    m_exitButton = ui::speedButton(this, "SpeedButton20", 32, 16, 25, 17, QStringLiteral("вых"));
+    m_exitButton = ui::speedButton(this, "SpeedButton20", 32, 16, 25, 17, tr("вых"));
     m_exitButton->setGroupIndex(5);
 
     m_pages = ui::place(new QTabWidget(this), "PageControl1", 0, 16, 785, 521);
@@ -100,29 +100,29 @@ void BackgroundEditor::buildLoadingPage()
 {
     m_loadingPage = new QWidget;
     m_loadingPage->setObjectName(QStringLiteral("TabSheet1"));
-    m_pages->addTab(m_loadingPage, QStringLiteral("загрузка"));
+    m_pages->addTab(m_loadingPage, tr("загрузка"));
 
     m_tilesetPicture = ui::place(new ui::PictureBox(m_loadingPage), "Image1", 112, 0, 561, 481);
-    m_loadingFragmentsBox = ui::place(new QGroupBox(QStringLiteral("фрагменты"), m_loadingPage), "GroupBox1", 0, 0, 105, 329);
+    m_loadingFragmentsBox = ui::place(new QGroupBox(tr("фрагменты"), m_loadingPage), "GroupBox1", 0, 0, 105, 329);
     m_loadingPalette = paletteGrid(m_loadingFragmentsBox, "DrawGrid1");
     m_loadingPreview = ui::place(new ui::PictureBox(m_loadingFragmentsBox), "Image2", 8, 272, previewSize, previewSize);
-    m_tileColumnsLabel = ui::label(m_loadingPage, "Label1", 0, 344, 82, 13, QStringLiteral("кол-во в ширину"), ui::LabelSize::FitCaption);
+    m_tileColumnsLabel = ui::label(m_loadingPage, "Label1", 0, 344, 82, 13, tr("кол-во в ширину"), ui::LabelSize::FitCaption);
     m_tileColumnsEdit = spinEdit(m_loadingPage, "SpinEdit1", 0, 360, 5);
     m_tileColumnsEdit->setBounds(1, 20);
-    m_tileRowsLabel = ui::label(m_loadingPage, "Label2", 0, 384, 81, 13, QStringLiteral("кол-во в высоту"), ui::LabelSize::FitCaption);
+    m_tileRowsLabel = ui::label(m_loadingPage, "Label2", 0, 384, 81, 13, tr("кол-во в высоту"), ui::LabelSize::FitCaption);
     m_tileRowsEdit = spinEdit(m_loadingPage, "SpinEdit2", 0, 400, 5);
     m_tileRowsEdit->setBounds(1, 20);
-    m_sliceButton = ui::button(m_loadingPage, "BitBtn1", 0, 424, 57, 25, QStringLiteral("разбить"));
-    m_loadTilesetButton = ui::button(m_loadingPage, "BitBtn4", 0, 456, 75, 25, QStringLiteral("загрузить"));
+    m_sliceButton = ui::button(m_loadingPage, "BitBtn1", 0, 424, 57, 25, tr("разбить"));
+    m_loadTilesetButton = ui::button(m_loadingPage, "BitBtn4", 0, 456, 75, 25, tr("загрузить"));
 }
 
 void BackgroundEditor::buildCompositionPage()
 {
     m_compositionPage = new QWidget;
     m_compositionPage->setObjectName(QStringLiteral("TabSheet2"));
-    m_pages->addTab(m_compositionPage, QStringLiteral("составление"));
+    m_pages->addTab(m_compositionPage, tr("составление"));
 
-    m_composingFragmentsBox = ui::place(new QGroupBox(QStringLiteral("фрагменты"), m_compositionPage), "GroupBox2", 0, 0, 105, 329);
+    m_composingFragmentsBox = ui::place(new QGroupBox(tr("фрагменты"), m_compositionPage), "GroupBox2", 0, 0, 105, 329);
     m_composingPalette = paletteGrid(m_composingFragmentsBox, "DrawGrid3");
     m_composingPreview = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image4", 8, 272, previewSize, previewSize);
     m_eraserPicture = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image5", 64, 280, eraserSize, eraserSize);
@@ -131,27 +131,27 @@ void BackgroundEditor::buildCompositionPage()
     m_mapGrid->setRowCount(1);
     m_mapGrid->setDefaultColWidth(10);
     m_mapGrid->setDefaultRowHeight(10);
-    m_maxSizeCaption = ui::label(m_compositionPage, "Label5", 8, 328, 29, 13, QStringLiteral("макс."), ui::LabelSize::FitCaption);
+    m_maxSizeCaption = ui::label(m_compositionPage, "Label5", 8, 328, 29, 13, tr("макс."), ui::LabelSize::FitCaption);
     m_maxSizeLabel = ui::label(m_compositionPage, "Label6", 48, 328, 3, 13, QString(), ui::LabelSize::FitCaption);
-    m_realSizeCaption = ui::label(m_compositionPage, "Label7", 8, 344, 27, 13, QStringLiteral("реал."), ui::LabelSize::FitCaption);
+    m_realSizeCaption = ui::label(m_compositionPage, "Label7", 8, 344, 27, 13, tr("реал."), ui::LabelSize::FitCaption);
     m_realSizeLabel = ui::label(m_compositionPage, "Label8", 48, 344, 3, 13, QString(), ui::LabelSize::FitCaption);
-    m_fieldWidthLabel = ui::label(m_compositionPage, "Label3", 8, 360, 65, 13, QStringLiteral("ширина поля"), ui::LabelSize::FitCaption);
+    m_fieldWidthLabel = ui::label(m_compositionPage, "Label3", 8, 360, 65, 13, tr("ширина поля"), ui::LabelSize::FitCaption);
     m_fieldWidthEdit = spinEdit(m_compositionPage, "SpinEdit3", 8, 376, 0);
-    m_fieldHeightLabel = ui::label(m_compositionPage, "Label4", 8, 400, 64, 13, QStringLiteral("высота поля"), ui::LabelSize::FitCaption);
+    m_fieldHeightLabel = ui::label(m_compositionPage, "Label4", 8, 400, 64, 13, tr("высота поля"), ui::LabelSize::FitCaption);
     m_fieldHeightEdit = spinEdit(m_compositionPage, "SpinEdit4", 8, 416, 0);
-    m_sizeFieldButton = ui::button(m_compositionPage, "BitBtn3", 8, 440, 75, 17, QStringLiteral("определить"));
-    m_clearFieldButton = ui::button(m_compositionPage, "BitBtn2", 8, 464, 75, 17, QStringLiteral("очистить"));
+    m_sizeFieldButton = ui::button(m_compositionPage, "BitBtn3", 8, 440, 75, 17, tr("определить"));
+    m_clearFieldButton = ui::button(m_compositionPage, "BitBtn2", 8, 464, 75, 17, tr("очистить"));
 }
 
 void BackgroundEditor::buildGeneratorPage()
 {
     m_generatorPage = new QWidget;
     m_generatorPage->setObjectName(QStringLiteral("TabSheet4"));
-    m_pages->addTab(m_generatorPage, QStringLiteral("генератор"));
+    m_pages->addTab(m_generatorPage, tr("генератор"));
 
-    m_objectNameEdit = ui::place(new ui::LabeledEdit(QStringLiteral("название объекта"), m_generatorPage),
+    m_objectNameEdit = ui::place(new ui::LabeledEdit(tr("название объекта"), m_generatorPage),
                              "leNameObject", 136, 32, 121, 21);
-    m_generateButton = ui::button(m_generatorPage, "BitBtn6", 128, 104, 121, 49, QStringLiteral("сгенерировать код"));
+    m_generateButton = ui::button(m_generatorPage, "BitBtn6", 128, 104, 121, 49, tr("сгенерировать код"));
     m_backgroundPicture = ui::place(new ui::PictureBox(m_generatorPage), "Image3", 424, 56, 177, 153);
 }
 
@@ -220,7 +220,7 @@ void BackgroundEditor::loadTileset()
     s.cellHistory.clear();
     s.tileset = QImage();
     m_tilesetDialog.initialDir = ws::imagesDialogDir();
-    m_tilesetDialog.filter = QStringLiteral("Portable Network Graphics (*.png)");
+    m_tilesetDialog.filter = tr("Portable Network Graphics (*.png)");
     if (m_tilesetDialog.execute(this))
         s.tilesetFileName = m_tilesetDialog.fileName;
     m_tilesetPicture->setPicture(bg::loadTileset(s, ws::tilesetBitmapPath()));
@@ -386,10 +386,10 @@ void BackgroundEditor::generateObject()
     renderBackground();
     const QImage &picture = m_backgroundPicture->surface();
     if (picture.width() <= 0 || picture.height() <= 0)
-        throw gfx::Error(QStringLiteral("Cannot generate the background: the field is %1 x %2 pixels. "
-                                       "Size the field with \"определить\" first.")
-                            .arg(m_backgroundPicture->width())
-                            .arg(m_backgroundPicture->height()));
+        throw gfx::Error(tr("Cannot generate the background: the field is %1 x %2 pixels. "
+                            "Size the field with \"определить\" first.")
+                             .arg(m_backgroundPicture->width())
+                             .arg(m_backgroundPicture->height()));
     ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
     saveComposition();
 }

@@ -12,6 +12,7 @@
 #include "mapfiles/mapwriter.h"
 #include "workspace/paths.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -40,7 +41,7 @@ QString besidePicture(const QString &objectName, const QString &suffix)
 
 [[noreturn]] void refuseToRead(const QString &path, const QString &reason)
 {
-    gfx::throwFileError(QStringLiteral("read"), path, reason);
+    gfx::throwFileError(gfx::FileAction::Read, path, reason);
 }
 
 } // namespace
@@ -48,15 +49,19 @@ QString besidePicture(const QString &objectName, const QString &suffix)
 QString unshowable(const Composition &c)
 {
     if (c.fragmentCount() <= 0)
-        return QStringLiteral("no tileset has been sliced, so there are no fragments to keep as tiles");
+        return QCoreApplication::translate("CompositionFile",
+                                           "no tileset has been sliced, so there are no fragments to keep as tiles");
     if (c.fragmentSize.isEmpty())
-        return QStringLiteral("the last slicing gave fragments of %1 x %2 pixels, which a tile map cannot hold")
+        return QCoreApplication::translate(
+                   "CompositionFile", "the last slicing gave fragments of %1 x %2 pixels, which a tile map cannot hold")
             .arg(c.fragmentSize.width())
             .arg(c.fragmentSize.height());
     for (qsizetype i = 0; i < c.cells.size(); ++i)
         if (c.cells[i] > c.fragmentCount())
-            return QStringLiteral("cell (%1, %2) holds fragment %3, but the last slicing made %4 fragments, and a "
-                                  "tile map can show only those")
+            return QCoreApplication::translate(
+                       "CompositionFile",
+                       "cell (%1, %2) holds fragment %3, but the last slicing made %4 fragments, and a "
+                       "tile map can show only those")
                 .arg(i % c.columns)
                 .arg(i / c.columns)
                 .arg(c.cells[i])
@@ -72,7 +77,10 @@ const mapfiles::Property &requiredProperty(const mapfiles::Map &map, const QStri
     for (const mapfiles::Property &p : map.properties)
         if (p.name == name)
             return p;
-    refuseToRead(path, QStringLiteral("the map has no property \"%1\", so it is no background's composition").arg(name));
+    refuseToRead(path,
+                 QCoreApplication::translate("CompositionFile",
+                                             "the map has no property \"%1\", so it is no background's composition")
+                     .arg(name));
 }
 
 int wholeProperty(const mapfiles::Map &map, const QString &name, qint64 low, qint64 high, const QString &path)
@@ -81,10 +89,12 @@ int wholeProperty(const mapfiles::Map &map, const QString &name, qint64 low, qin
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     if (!ok || number < low || number > high)
-        refuseToRead(path, QStringLiteral("its property \"%1\" is \"%2\", not a whole number from %3 to %4")
-                               .arg(name, value.left(20))
-                               .arg(low)
-                               .arg(high));
+        refuseToRead(path,
+                     QCoreApplication::translate("CompositionFile",
+                                                 "its property \"%1\" is \"%2\", not a whole number from %3 to %4")
+                         .arg(name, value.left(20))
+                         .arg(low)
+                         .arg(high));
     return int(number);
 }
 
@@ -96,18 +106,19 @@ QStringList beyondComposition(const mapfiles::Map &map)
     QStringList extra = map.leftOut;
     for (const mapfiles::Property &p : map.properties)
         if (!ours.contains(p.name))
-            extra << QStringLiteral("map properties of its own");
+            extra << QCoreApplication::translate("CompositionFile", "map properties of its own");
     if (map.tilesets.size() > 1)
-        extra << QStringLiteral("more than one tileset");
+        extra << QCoreApplication::translate("CompositionFile", "more than one tileset");
     if (map.tileLayers.size() > 1)
-        extra << QStringLiteral("more than one tile layer");
+        extra << QCoreApplication::translate("CompositionFile", "more than one tile layer");
     if (!map.objectGroups.isEmpty())
-        extra << QStringLiteral("object layers");
+        extra << QCoreApplication::translate("CompositionFile", "object layers");
     for (const mapfiles::Tileset &tileset : map.tilesets) {
         if (!tileset.properties.isEmpty())
-            extra << QStringLiteral("tileset properties");
+            extra << QCoreApplication::translate("CompositionFile", "tileset properties");
         if (!tileset.tiles.isEmpty())
-            extra << QStringLiteral("tiles with types, properties, pictures or animations of their own");
+            extra << QCoreApplication::translate("CompositionFile",
+                                                 "tiles with types, properties, pictures or animations of their own");
     }
     return mapfiles::leftOutSummary(extra);
 }
@@ -195,7 +206,7 @@ mapfiles::Map compositionMap(const Composition &c, const QString &tilesPath)
 void writeComposition(const Composition &c, const QImage &tiles, const QString &mapPath, const QString &tilesPath)
 {
     if (const QString reason = unshowable(c); !reason.isEmpty())
-        gfx::throwFileError(QStringLiteral("write"), mapPath, reason);
+        gfx::throwFileError(gfx::FileAction::Write, mapPath, reason);
     // The tileset picture goes first, so a map is never written over a picture it does not fit.
     gfx::savePng(tiles, tilesPath);
     mapfiles::writeMap(compositionMap(c, tilesPath), mapPath);
@@ -208,7 +219,9 @@ Composition readComposition(const QString &path)
     Composition c;
     const QString tileset = requiredProperty(map, tilesetProperty, path).value;
     if (tileset.isEmpty())
-        refuseToRead(path, QStringLiteral("its property \"%1\" names no tileset").arg(tilesetProperty));
+        refuseToRead(path,
+                     QCoreApplication::translate("CompositionFile", "its property \"%1\" names no tileset")
+                         .arg(tilesetProperty));
     // A file property comes back absolute; one typed otherwise is relative to the map as well.
     c.tilesetFile = mapfiles::resolvedPath(mapfiles::folderOf(path), tileset);
     c.tileColumns = wholeProperty(map, tileColumnsProperty, 1, maxTiles, path);
@@ -218,49 +231,61 @@ Composition readComposition(const QString &path)
     c.objectName = requiredProperty(map, objectNameProperty, path).value;
 
     if (const QStringList extra = beyondComposition(map); !extra.isEmpty())
-        refuseToRead(path, QStringLiteral("the map holds what a background's composition does not keep: %1")
-                               .arg(extra.join(QStringLiteral("; "))));
+        refuseToRead(path,
+                     QCoreApplication::translate("CompositionFile",
+                                                 "the map holds what a background's composition does not keep: %1")
+                         .arg(extra.join(QStringLiteral("; "))));
     if (map.tilesets.isEmpty())
-        refuseToRead(path, QStringLiteral("the map has no tileset"));
+        refuseToRead(path, QCoreApplication::translate("CompositionFile", "the map has no tileset"));
     const mapfiles::Tileset &tiles = map.tilesets.first();
     if (tiles.columns != c.tileColumns || tiles.tileCount != c.fragmentCount())
-        refuseToRead(path, QStringLiteral("its tileset has %1 columns and %2 tiles, not the %3 x %4 fragments its "
-                                          "properties name")
-                               .arg(tiles.columns)
-                               .arg(tiles.tileCount)
-                               .arg(c.tileColumns)
-                               .arg(c.tileRows));
+        refuseToRead(
+            path,
+            QCoreApplication::translate("CompositionFile",
+                                        "its tileset has %1 columns and %2 tiles, not the %3 x %4 fragments its "
+                                        "properties name")
+                .arg(tiles.columns)
+                .arg(tiles.tileCount)
+                .arg(c.tileColumns)
+                .arg(c.tileRows));
     c.fragmentSize = QSize(map.tileWidth, map.tileHeight);
     if (QSize(tiles.tileWidth, tiles.tileHeight) != c.fragmentSize)
-        refuseToRead(path, QStringLiteral("its tileset's tiles are %1 x %2 pixels, its cells %3 x %4")
-                               .arg(tiles.tileWidth)
-                               .arg(tiles.tileHeight)
-                               .arg(map.tileWidth)
-                               .arg(map.tileHeight));
+        refuseToRead(
+            path,
+            QCoreApplication::translate("CompositionFile", "its tileset's tiles are %1 x %2 pixels, its cells %3 x %4")
+                .arg(tiles.tileWidth)
+                .arg(tiles.tileHeight)
+                .arg(map.tileWidth)
+                .arg(map.tileHeight));
     const QSize tilesSize(c.tileColumns * map.tileWidth, c.tileRows * map.tileHeight);
     if (tiles.image.width != 0 && tiles.image.height != 0 && QSize(tiles.image.width, tiles.image.height) != tilesSize)
-        refuseToRead(path, QStringLiteral("its tileset picture is %1 x %2 pixels, not %3 x %4 fragments of %5 x %6")
-                               .arg(tiles.image.width)
-                               .arg(tiles.image.height)
-                               .arg(c.tileColumns)
-                               .arg(c.tileRows)
-                               .arg(map.tileWidth)
-                               .arg(map.tileHeight));
+        refuseToRead(path,
+                     QCoreApplication::translate(
+                         "CompositionFile", "its tileset picture is %1 x %2 pixels, not %3 x %4 fragments of %5 x %6")
+                         .arg(tiles.image.width)
+                         .arg(tiles.image.height)
+                         .arg(c.tileColumns)
+                         .arg(c.tileRows)
+                         .arg(map.tileWidth)
+                         .arg(map.tileHeight));
 
     if (map.width > tableSize || map.height > tableSize)
-        refuseToRead(path, QStringLiteral("its field of %1 x %2 cells is larger than the editor's %3 x %3")
-                               .arg(map.width)
-                               .arg(map.height)
-                               .arg(tableSize));
+        refuseToRead(path,
+                     QCoreApplication::translate("CompositionFile",
+                                                 "its field of %1 x %2 cells is larger than the editor's %3 x %3")
+                         .arg(map.width)
+                         .arg(map.height)
+                         .arg(tableSize));
     if (map.tileLayers.isEmpty())
-        refuseToRead(path, QStringLiteral("the map has no tile layer"));
+        refuseToRead(path, QCoreApplication::translate("CompositionFile", "the map has no tile layer"));
     const mapfiles::TileLayer &layer = map.tileLayers.first();
     if (layer.width != map.width || layer.height != map.height)
-        refuseToRead(path, QStringLiteral("its tile layer has %1 x %2 cells, the map %3 x %4")
-                               .arg(layer.width)
-                               .arg(layer.height)
-                               .arg(map.width)
-                               .arg(map.height));
+        refuseToRead(path,
+                     QCoreApplication::translate("CompositionFile", "its tile layer has %1 x %2 cells, the map %3 x %4")
+                         .arg(layer.width)
+                         .arg(layer.height)
+                         .arg(map.width)
+                         .arg(map.height));
     c.columns = map.width;
     c.rows = map.height;
     // The reader has checked that every gid names a tile of the tileset: a fragment up to the count.
@@ -278,22 +303,27 @@ OpenedComposition openComposition(const QString &path, QSize mapGridSize)
     try {
         opened.tileset = decodeTileset(c.tilesetFile);
     } catch (const gfx::Error &error) {
-        refuseToRead(path, QStringLiteral("its tileset cannot be loaded: %1").arg(error.message()));
+        refuseToRead(
+            path,
+            QCoreApplication::translate("CompositionFile", "its tileset cannot be loaded: %1").arg(error.message()));
     }
     const QSize sliced(fragmentSize(opened.tileset.width(), c.tileColumns),
                        fragmentSize(opened.tileset.height(), c.tileRows));
     if (sliced != c.fragmentSize)
-        refuseToRead(path, QStringLiteral("its tileset \"%1\" is %2 x %3 pixels, which sliced %4 x %5 gives fragments "
-                                          "of %6 x %7, not the map's %8 x %9")
-                               .arg(c.tilesetFile)
-                               .arg(opened.tileset.width())
-                               .arg(opened.tileset.height())
-                               .arg(c.tileColumns)
-                               .arg(c.tileRows)
-                               .arg(sliced.width())
-                               .arg(sliced.height())
-                               .arg(c.fragmentSize.width())
-                               .arg(c.fragmentSize.height()));
+        refuseToRead(
+            path,
+            QCoreApplication::translate("CompositionFile",
+                                        "its tileset \"%1\" is %2 x %3 pixels, which sliced %4 x %5 gives fragments "
+                                        "of %6 x %7, not the map's %8 x %9")
+                .arg(c.tilesetFile)
+                .arg(opened.tileset.width())
+                .arg(opened.tileset.height())
+                .arg(c.tileColumns)
+                .arg(c.tileRows)
+                .arg(sliced.width())
+                .arg(sliced.height())
+                .arg(c.fragmentSize.width())
+                .arg(c.fragmentSize.height()));
 
     FieldRequest request;
     request.gridWidth = mapGridSize.width();
@@ -308,7 +338,8 @@ OpenedComposition openComposition(const QString &path, QSize mapGridSize)
     try {
         opened.field = sizeField(request, sizes);
     } catch (const gfx::Error &error) {
-        refuseToRead(path, QStringLiteral("its field cannot be sized: %1").arg(error.message()));
+        refuseToRead(
+            path, QCoreApplication::translate("CompositionFile", "its field cannot be sized: %1").arg(error.message()));
     }
     return opened;
 }

@@ -11,7 +11,7 @@ namespace events {
 
 struct Condition {
     const char *itemName; // the menu item's control name
-    QString caption;
+    QString caption; // in the interface language
 };
 
 struct ConditionCategory {
@@ -22,7 +22,7 @@ struct ConditionCategory {
     std::vector<Condition> conditions; // in menu order
 };
 
-// Categories 1 to 7 in order.
-const std::vector<ConditionCategory> &conditionCatalogue();
+// Categories 1 to 7 in order, the captions translated at the call.
+std::vector<ConditionCategory> conditionCatalogue();
 
 } // namespace events

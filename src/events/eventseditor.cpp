@@ -21,13 +21,13 @@ EventsEditor::EventsEditor(QWidget *parent) : QFrame(parent)
     m_panel = ui::place(new QFrame(this), "Panel1", 0, 0, 721, 545);
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Raised);
-    m_allEventsButton = ui::speedButton(m_panel, "SpeedButton1", 0, 0, 201, 33, QStringLiteral("Все события"));
+    m_allEventsButton = ui::speedButton(m_panel, "SpeedButton1", 0, 0, 201, 33, tr("Все события"));
 
     m_rowMenu = new ui::PopupMenu(this);
     m_rowMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_newRowItem = ui::menuItem(m_rowMenu, "N1", QStringLiteral("новая строка"));
-    m_eventGroupItem = ui::menuItem(m_rowMenu, "N2", QStringLiteral("Группа событий"));
-    m_commentItem = ui::menuItem(m_rowMenu, "N3", QStringLiteral("комментарий"));
+    m_newRowItem = ui::menuItem(m_rowMenu, "N1", tr("новая строка"));
+    m_eventGroupItem = ui::menuItem(m_rowMenu, "N2", tr("Группа событий"));
+    m_commentItem = ui::menuItem(m_rowMenu, "N3", tr("комментарий"));
     connectHandlers();
 }
 
@@ -62,7 +62,7 @@ void EventsEditor::start()
     ui::attachPopup(rowNumberButton, m_rowMenu);
     rowNumberButton->show();
 
-    auto *rowLabel = new QLabel(QStringLiteral("Новое условие"), m_panel);
+    auto *rowLabel = new QLabel(tr("Новое условие"), m_panel);
     rowLabel->setObjectName(QStringLiteral("rowLabel1"));
     rowLabel->move(40, 43);
     rowLabel->adjustSize();

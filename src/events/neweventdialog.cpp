@@ -17,9 +17,9 @@ constexpr int iconSize = 33;
 NewEventDialog::NewEventDialog(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
-    ui::setUpWindow(this, "fmNewEvent", QStringLiteral("Новое событие"), 417, 233, 541, 355);
+    ui::setUpWindow(this, "fmNewEvent", tr("Новое событие"), 417, 233, 541, 355);
 
-    m_conditionBox = ui::place(new QGroupBox(QStringLiteral("Выберите тип и название условия"), this), "GroupBox1",
+    m_conditionBox = ui::place(new QGroupBox(tr("Выберите тип и название условия"), this), "GroupBox1",
                                16, 24, 337, 177);
     // The box stands out in the button-highlight colour rather than the window's.
     m_conditionBox->setBackgroundRole(QPalette::Light);

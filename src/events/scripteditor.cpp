@@ -19,9 +19,9 @@ ScriptEditor::ScriptEditor(QWidget *parent) : QFrame(parent)
     s_newest = this;
     setObjectName(QStringLiteral("FrScriptEditor"));
     resize(577, 377);
-    m_numberHeader = ui::speedButton(this, "sbnumber", 0, 0, 33, 33, QStringLiteral("№"));
-    m_viewHeader = ui::speedButton(this, "sbview", 32, 0, 153, 33, QStringLiteral("Вид"));
-    m_commentHeader = ui::speedButton(this, "sbcomment", 184, 0, 369, 33, QStringLiteral("Комментарии"));
+    m_numberHeader = ui::speedButton(this, "sbnumber", 0, 0, 33, 33, tr("№"));
+    m_viewHeader = ui::speedButton(this, "sbview", 32, 0, 153, 33, tr("Вид"));
+    m_commentHeader = ui::speedButton(this, "sbcomment", 184, 0, 369, 33, tr("Комментарии"));
     m_stage1Button = ui::speedButton(this, "sbetap1", 0, 32, 33, 97, QStringLiteral("1"));
     m_stage2Button = ui::speedButton(this, "sbetap2", 0, 128, 33, 33, QStringLiteral("2"));
     m_storyboard = ui::place(new ui::PictureBox(this), "imMain", 32, 32, 521, 345);
@@ -29,8 +29,8 @@ ScriptEditor::ScriptEditor(QWidget *parent) : QFrame(parent)
 
     m_screenMenu = new ui::PopupMenu(this);
     m_screenMenu->setObjectName(QStringLiteral("pminform"));
-    m_levelEditorItem = ui::menuItem(m_screenMenu, "dsfs1", QStringLiteral("Редактор уровня"));
-    m_eventsEditorItem = ui::menuItem(m_screenMenu, "N1", QStringLiteral("Редактор событий"));
+    m_levelEditorItem = ui::menuItem(m_screenMenu, "dsfs1", tr("Редактор уровня"));
+    m_eventsEditorItem = ui::menuItem(m_screenMenu, "N1", tr("Редактор событий"));
     m_screenThumbnail->setPopupMenu(m_screenMenu);
     connectHandlers();
 }

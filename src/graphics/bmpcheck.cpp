@@ -3,6 +3,8 @@
 #include "graphics/bmpformat.h"
 #include "graphics/bmpindexed.h"
 
+#include <QCoreApplication>
+
 #include <bit>
 
 namespace gfx {
@@ -17,19 +19,21 @@ constexpr qint64 colourMasksSize = 12; // behind a 40-byte header with bit field
 QString checkFields(const Reader &in, const Header &h)
 {
     if (h.width <= 0 || h.height <= 0)
-        return QStringLiteral("invalid picture size %1 x %2").arg(h.width).arg(h.height);
+        return QCoreApplication::translate("BmpCheck", "invalid picture size %1 x %2")
+            .arg(h.width)
+            .arg(h.height);
     if (h.planes != 1)
-        return QStringLiteral("invalid plane count %1").arg(h.planes);
+        return QCoreApplication::translate("BmpCheck", "invalid plane count %1").arg(h.planes);
     if (qAbs(qint64(h.xDensity)) > maxDensity || qAbs(qint64(h.yDensity)) > maxDensity)
-        return QStringLiteral("pixel density out of range");
+        return QCoreApplication::translate("BmpCheck", "pixel density out of range");
     if (h.dataOffset > in.size() || h.imageSize > in.size() - h.dataOffset)
-        return QStringLiteral("the pixel data lies outside the file");
+        return QCoreApplication::translate("BmpCheck", "the pixel data lies outside the file");
     if (h.dataOffset < fileHeaderSize + h.headerSize)
-        return QStringLiteral("the pixel data overlaps the header");
+        return QCoreApplication::translate("BmpCheck", "the pixel data overlaps the header");
     if (h.topDown && (h.compression == rle8Compression || h.compression == rle4Compression))
-        return QStringLiteral("compressed pictures cannot be stored top-down");
+        return QCoreApplication::translate("BmpCheck", "compressed pictures cannot be stored top-down");
     if (h.bitCount <= 8 && h.colorsUsed > (1u << h.bitCount))
-        return QStringLiteral("palette larger than the bit count allows");
+        return QCoreApplication::translate("BmpCheck", "palette larger than the bit count allows");
     return QString();
 }
 
@@ -37,12 +41,12 @@ QString checkFields(const Reader &in, const Header &h)
 QString checkBitFields(const Reader &in, const Header &h)
 {
     if (h.bitCount != 16 && h.bitCount != 32)
-        return QStringLiteral("bit fields need 16 or 32 bits per pixel");
+        return QCoreApplication::translate("BmpCheck", "bit fields need 16 or 32 bits per pixel");
     const qint64 at = fileHeaderSize + 40;
     if (!in.has(at, colourMasksSize))
-        return QStringLiteral("the file ends inside its colour masks");
+        return QCoreApplication::translate("BmpCheck", "the file ends inside its colour masks");
     if (h.headerSize == 40 && h.dataOffset < at + colourMasksSize)
-        return QStringLiteral("the pixel data overlaps the colour masks");
+        return QCoreApplication::translate("BmpCheck", "the pixel data overlaps the colour masks");
     const quint32 masks[3] = {in.u32(at), in.u32(at + 4), in.u32(at + 8)};
     const quint64 pixelBits = (quint64(1) << h.bitCount) - 1;
     quint32 seen = 0;
@@ -50,10 +54,10 @@ QString checkBitFields(const Reader &in, const Header &h)
         // An empty mask is refused before its trailing zeros are counted: shifting by all 32
         // of them is undefined.
         if (mask == 0)
-            return QStringLiteral("invalid colour masks");
+            return QCoreApplication::translate("BmpCheck", "invalid colour masks");
         const quint32 run = mask >> std::countr_zero(mask);
         if ((run & (run + 1)) != 0 || (mask & seen) != 0 || mask > pixelBits)
-            return QStringLiteral("invalid colour masks");
+            return QCoreApplication::translate("BmpCheck", "invalid colour masks");
         seen |= mask;
     }
     return QString();
@@ -75,7 +79,7 @@ QString headerProblem(const Reader &in, Header &h)
     const bool uncompressed = h.compression == rgbCompression || h.compression == bitFieldsCompression;
     if (uncompressed && (h.bitCount == 16 || h.bitCount == 24 || h.bitCount == 32)
         && !rowsInside(in, h, rowStride(h)))
-        return QStringLiteral("the pixel data lies outside the file");
+        return QCoreApplication::translate("BmpCheck", "the pixel data lies outside the file");
     return QString();
 }
 

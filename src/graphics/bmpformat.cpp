@@ -1,5 +1,6 @@
 #include "graphics/bmpformat.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <limits>
@@ -9,15 +10,15 @@ namespace gfx::bmp {
 QString readHeader(const Reader &in, Header &h)
 {
     if (!in.has(0, fileHeaderSize + 4) || in.u8(0) != 'B' || in.u8(1) != 'M')
-        return QStringLiteral("not a BMP file");
+        return QCoreApplication::translate("BmpCheck", "not a BMP file");
     if (in.u32(2) > in.size())
-        return QStringLiteral("the file is shorter than its header says");
+        return QCoreApplication::translate("BmpCheck", "the file is shorter than its header says");
     h.dataOffset = in.u32(10);
     h.headerSize = in.u32(fileHeaderSize);
     const qint64 at = fileHeaderSize + 4;
     if (h.headerSize == 12) {
         if (!in.has(at, 8))
-            return QStringLiteral("the file ends inside its header");
+            return QCoreApplication::translate("BmpCheck", "the file ends inside its header");
         h.width = in.u16(at);
         h.height = in.u16(at + 2);
         h.planes = in.u16(at + 4);
@@ -27,9 +28,9 @@ QString readHeader(const Reader &in, Header &h)
     }
     if (h.headerSize != 40 && h.headerSize != 52 && h.headerSize != 56 && h.headerSize != 64
         && h.headerSize != 108 && h.headerSize != 124)
-        return QStringLiteral("unknown header size %1").arg(h.headerSize);
+        return QCoreApplication::translate("BmpCheck", "unknown header size %1").arg(h.headerSize);
     if (!in.has(fileHeaderSize, h.headerSize))
-        return QStringLiteral("the file ends inside its header");
+        return QCoreApplication::translate("BmpCheck", "the file ends inside its header");
     h.width = in.i32(at);
     const qint32 height = in.i32(at + 4);
     h.topDown = height < 0;

@@ -2,13 +2,25 @@
 
 #include "graphics/error.h"
 
+#include <QCoreApplication>
+
 namespace gfx::bmp {
 
 namespace {
 
 QString badIndex()
 {
-    return QStringLiteral("colour index beyond the palette");
+    return QCoreApplication::translate("BmpCheck", "colour index beyond the palette");
+}
+
+QString runsOutside()
+{
+    return QCoreApplication::translate("BmpCheck", "compressed pixel data runs outside the picture");
+}
+
+QString cutShort()
+{
+    return QCoreApplication::translate("BmpCheck", "compressed pixel data is cut short");
 }
 
 // Where decoded indices go: picture rows are stored bottom row first unless the height is
@@ -32,7 +44,7 @@ QString readRows(const Reader &in, const Header &h, qint64 colors, const IndexSi
 {
     const qint64 stride = rowStride(h);
     if (!rowsInside(in, h, stride))
-        return QStringLiteral("the pixel data lies outside the file");
+        return QCoreApplication::translate("BmpCheck", "the pixel data lies outside the file");
     const int bits = h.bitCount;
     const int perByte = 8 / bits;
     const quint8 mask = quint8((1u << bits) - 1);
@@ -61,8 +73,6 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
     const auto pixelOf = [four](quint8 byte, qint64 i) -> quint8 {
         return four ? (i % 2 == 0 ? byte >> 4 : byte & 0x0f) : byte;
     };
-    const QString outside = QStringLiteral("compressed pixel data runs outside the picture");
-    const QString cutShort = QStringLiteral("compressed pixel data is cut short");
     qint64 x = 0, y = 0;
     qint64 at = h.dataOffset;
     while (in.has(at, 2)) {
@@ -70,7 +80,7 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
         at += 2;
         if (count > 0) { // `count` pixels repeating the one or two indices in `value`
             if (y >= h.height || x + count > h.width)
-                return outside;
+                return runsOutside();
             uchar *out = sink.row(y);
             for (qint64 i = 0; i < count; ++i) {
                 const quint8 index = pixelOf(value, i);
@@ -91,19 +101,19 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
             return QString();
         case 2: // move right and up by the next two bytes
             if (!in.has(at, 2))
-                return cutShort;
+                return cutShort();
             x += in.u8(at);
             y += in.u8(at + 1);
             at += 2;
             if (x > h.width || y > h.height)
-                return outside;
+                return runsOutside();
             break;
         default: { // `value` literal pixels, padded to a 16-bit boundary
             const qint64 bytes = four ? (value + 1) / 2 : value;
             if (!in.has(at, bytes))
-                return cutShort;
+                return cutShort();
             if (y >= h.height || x + value > h.width)
-                return outside;
+                return runsOutside();
             uchar *out = sink.row(y);
             for (qint64 i = 0; i < value; ++i) {
                 const quint8 index = pixelOf(in.u8(at + (four ? i / 2 : i)), i);
@@ -117,7 +127,7 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
         }
         }
     }
-    return cutShort;
+    return cutShort();
 }
 
 } // namespace
@@ -125,20 +135,24 @@ QString readRunLength(const Reader &in, const Header &h, qint64 colors, const In
 QString readIndexed(const Reader &in, const Header &h, QImage *picture)
 {
     if (h.width <= 0 || h.height <= 0)
-        return QStringLiteral("invalid picture size %1 x %2").arg(h.width).arg(h.height);
+        return QCoreApplication::translate("BmpCheck", "invalid picture size %1 x %2")
+            .arg(h.width)
+            .arg(h.height);
     const bool runLength = (h.compression == rle8Compression && h.bitCount == 8)
                            || (h.compression == rle4Compression && h.bitCount == 4);
     if (h.compression != rgbCompression && !runLength)
-        return QStringLiteral("unsupported compression %1 for %2-bit pictures").arg(h.compression).arg(h.bitCount);
+        return QCoreApplication::translate("BmpCheck", "unsupported compression %1 for %2-bit pictures")
+            .arg(h.compression)
+            .arg(h.bitCount);
     const qint64 colors = paletteSize(in, h);
     if (colors == 0)
-        return QStringLiteral("the picture has no palette");
+        return QCoreApplication::translate("BmpCheck", "the picture has no palette");
     if (picture) {
         if (!fitsAllocationLimit(h))
-            return QStringLiteral("the picture is too large to decode");
+            return QCoreApplication::translate("BmpCheck", "the picture is too large to decode");
         *picture = QImage(int(h.width), int(h.height), QImage::Format_Indexed8);
         if (picture->isNull())
-            return QStringLiteral("not enough memory for the picture");
+            return QCoreApplication::translate("BmpCheck", "not enough memory for the picture");
         QList<QRgb> table;
         for (qint64 i = 0; i < colors; ++i) {
             const qint64 at = paletteOffset(h) + i * h.paletteEntrySize; // blue, green, red
@@ -169,7 +183,8 @@ std::optional<QImage> decodeIndexedBmp(const QByteArray &file, const QString &pa
     if (problem.isEmpty())
         problem = bmp::readIndexed(in, h, &picture);
     if (!problem.isEmpty())
-        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
+        throw Error(
+            QCoreApplication::translate("Pictures", "Cannot decode picture \"%1\": %2").arg(path, problem));
     return picture;
 }
 

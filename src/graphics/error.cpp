@@ -1,5 +1,7 @@
 #include "graphics/error.h"
 
+#include <QCoreApplication>
+
 namespace gfx {
 
 Error::Error(const QString &message)
@@ -13,12 +15,38 @@ QString Error::message() const
 }
 
 DivisionByZero::DivisionByZero()
-    : Error(QStringLiteral("Floating point division by zero"))
+    : Error(QCoreApplication::translate("Errors", "Floating point division by zero"))
 {
+}
+
+void throwFileError(FileAction action, const QString &path, const QString &reason)
+{
+    switch (action) {
+    case FileAction::Open:
+        throw Error(QCoreApplication::translate("Errors", "Cannot open file \"%1\": %2").arg(path, reason));
+    case FileAction::Read:
+        throw Error(QCoreApplication::translate("Errors", "Cannot read file \"%1\": %2").arg(path, reason));
+    case FileAction::Write:
+        throw Error(QCoreApplication::translate("Errors", "Cannot write file \"%1\": %2").arg(path, reason));
+    case FileAction::Create:
+        throw Error(QCoreApplication::translate("Errors", "Cannot create file \"%1\": %2").arg(path, reason));
+    }
+    Q_UNREACHABLE();
 }
 
 void throwFileError(const QString &verb, const QString &path, const QString &reason)
 {
+    static const struct {
+        QLatin1String verb;
+        FileAction action;
+    } actions[] = {{QLatin1String("open"), FileAction::Open},
+                   {QLatin1String("read"), FileAction::Read},
+                   {QLatin1String("write"), FileAction::Write},
+                   {QLatin1String("create"), FileAction::Create}};
+    for (const auto &known : actions)
+        if (verb == known.verb)
+            throwFileError(known.action, path, reason);
+    // Another verb can only be put into the English sentence as it is.
     throw Error(QStringLiteral("Cannot %1 file \"%2\": %3").arg(verb, path, reason));
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,10 +38,10 @@ QByteArray readWholeFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throwFileError(QStringLiteral("open"), path, file.errorString());
+        throwFileError(FileAction::Open, path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throwFileError(QStringLiteral("read"), path, file.errorString());
+        throwFileError(FileAction::Read, path, file.errorString());
     return bytes;
 }
 
@@ -53,7 +54,8 @@ QImage readWithQt(const QByteArray &bytes, const QString &path, const char *form
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
-        throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, reader.errorString()));
+        throw Error(QCoreApplication::translate("Pictures", "Cannot decode picture \"%1\": %2")
+                        .arg(path, reader.errorString()));
     return toSurfaceFormat(image);
 }
 
@@ -69,11 +71,11 @@ std::optional<QImage> readBmpFile(const QString &path, QByteArray &bytes, const 
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throwFileError(QStringLiteral("open"), path, file.errorString());
+            throwFileError(FileAction::Open, path, file.errorString());
         const qint64 size = file.size();
         bytes = file.read(std::min(size, bmpHeadSize));
         if (file.error() != QFileDevice::NoError)
-            throwFileError(QStringLiteral("read"), path, file.errorString());
+            throwFileError(FileAction::Read, path, file.errorString());
         if (bytes.size() == size)
             return std::nullopt;
         if (bmpHeaderProblem(bytes, size).isEmpty())
@@ -109,11 +111,14 @@ QImage reloadPicture(const QString &path, const QImage &written)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
-        throw Error(QStringLiteral("Cannot load picture \"%1\": .%2 pictures are not decodable on this platform")
+        throw Error(QCoreApplication::translate("Pictures",
+                                                "Cannot load picture \"%1\": .%2 pictures are not decodable on this "
+                                                "platform")
                         .arg(path, extension));
     if (extension != QLatin1String("bmp") && extension != QLatin1String("ico")
         && extension != QLatin1String("png"))
-        throw Error(QStringLiteral("Cannot load picture \"%1\": unknown picture file extension \".%2\"")
+        throw Error(QCoreApplication::translate("Pictures",
+                                                "Cannot load picture \"%1\": unknown picture file extension \".%2\"")
                         .arg(path, extension));
 
     if (extension == QLatin1String("bmp")) {
@@ -122,7 +127,8 @@ QImage reloadPicture(const QString &path, const QImage &written)
             return *std::move(picture);
         const QString problem = bmpProblem(bytes);
         if (!problem.isEmpty())
-            throw Error(QStringLiteral("Cannot decode picture \"%1\": %2").arg(path, problem));
+            throw Error(
+                QCoreApplication::translate("Pictures", "Cannot decode picture \"%1\": %2").arg(path, problem));
         return decodeCheckedBmp(bytes, path);
     }
     return readWithQt(readWholeFile(path), path, extension.toLatin1().constData());
@@ -135,11 +141,12 @@ QImage loadBmp(const QString &path)
         return *std::move(picture);
     const QString problem = bmpProblem(bytes);
     if (!problem.isEmpty())
-        throw Error(QStringLiteral("Bitmap image is not valid: \"%1\" (%2)").arg(path, problem));
+        throw Error(
+            QCoreApplication::translate("Pictures", "Bitmap image is not valid: \"%1\" (%2)").arg(path, problem));
     try {
         return decodeCheckedBmp(bytes, path);
     } catch (const Error &failure) {
-        throw Error(QStringLiteral("Bitmap image is not valid: %1").arg(failure.message()));
+        throw Error(QCoreApplication::translate("Pictures", "Bitmap image is not valid: %1").arg(failure.message()));
     }
 }
 
@@ -149,11 +156,12 @@ namespace {
 QImage writablePicture(const QImage &picture, const QString &path)
 {
     if (picture.isNull())
-        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is empty").arg(path));
+        throwFileError(FileAction::Write, path, QCoreApplication::translate("Pictures", "the picture is empty"));
     // Pictures of other formats are converted; RGB32 ones are used as they are.
     QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     if (!bmp::fitsBmpFile(rgb))
-        throw Error(QStringLiteral("Cannot write file \"%1\": the picture is too large for a BMP file").arg(path));
+        throwFileError(FileAction::Write, path,
+                       QCoreApplication::translate("Pictures", "the picture is too large for a BMP file"));
     return rgb;
 }
 
@@ -178,7 +186,7 @@ void savePng(const QImage &picture, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
-        throwFileError(QStringLiteral("write"), path, writer.errorString());
+        throwFileError(FileAction::Write, path, writer.errorString());
     writeWholeFile(path, bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "graphics/error.h"
 #include "graphics/simd.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -21,7 +22,12 @@ namespace gfx {
 namespace {
 [[noreturn]] void refuse(const QString &path, const QString &reason)
 {
-    throw gfx::Error(QStringLiteral("Cannot decode PNG file \"%1\": %2").arg(path, reason));
+    throw gfx::Error(QCoreApplication::translate("PngDecode", "Cannot decode PNG file \"%1\": %2").arg(path, reason));
+}
+
+QString outOfMemory()
+{
+    return QCoreApplication::translate("PngDecode", "out of memory");
 }
 
 struct FileCloser {
@@ -165,7 +171,7 @@ void finishEightBit(png_image &image, QImage &out, const QString &path)
 {
     QImage rgb(int(image.width), int(image.height), QImage::Format_RGB888);
     if (rgb.isNull())
-        refuse(path, QStringLiteral("out of memory"));
+        refuse(path, outOfMemory());
     image.format = PNG_FORMAT_RGB;
     const png_color white{255, 255, 255};
     if (!png_image_finish_read(&image, &white, rgb.bits(), png_int_32(rgb.bytesPerLine()), nullptr))
@@ -181,7 +187,7 @@ void finishEightBitDirect(png_image &image, QImage &out, const QString &path)
 {
     out = QImage(int(image.width), int(image.height), QImage::Format_RGB32);
     if (out.isNull())
-        refuse(path, QStringLiteral("out of memory"));
+        refuse(path, outOfMemory());
     // A picture without alpha comes out in the byte order of 0xffRRGGBB words in memory; one with
     // alpha is composited afterwards, and the decoder gives its plain order fastest.
     const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -207,7 +213,7 @@ void finishSixteenBit(png_image &image, QImage &out, const QString &path)
 
     out = QImage(int(image.width), int(image.height), QImage::Format_RGB32);
     if (out.isNull())
-        refuse(path, QStringLiteral("out of memory"));
+        refuse(path, outOfMemory());
     const std::vector<uchar> &encode = srgbFromLinear();
     const png_uint_16 *from = linear.data();
     for (int y = 0; y < out.height(); ++y) {
@@ -226,7 +232,7 @@ QImage decodePng(const QString &path)
 {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
-        gfx::throwFileError(QStringLiteral("open"), path, QString::fromLocal8Bit(std::strerror(errno)));
+        gfx::throwFileError(gfx::FileAction::Open, path, QString::fromLocal8Bit(std::strerror(errno)));
 
     const bool defaultEncoding = !declaresColourEncoding(file.get());
 
@@ -241,8 +247,9 @@ QImage decodePng(const QString &path)
     const bool sixteenBit = (image.format & PNG_FORMAT_FLAG_LINEAR) != 0;
     const qint64 width = image.width, height = image.height;
     if (width > maxPngSide || height > maxPngSide || width * height * (sixteenBit ? 8 : 4) > maxPngBytes)
-        refuse(path, QStringLiteral("the picture is %1 x %2 pixels, more than a tileset may be "
-                                    "(at most %3 pixels on a side and %4 MiB decoded)")
+        refuse(path, QCoreApplication::translate("PngDecode",
+                                                 "the picture is %1 x %2 pixels, more than a tileset may be "
+                                                 "(at most %3 pixels on a side and %4 MiB decoded)")
                          .arg(width)
                          .arg(height)
                          .arg(maxPngSide)

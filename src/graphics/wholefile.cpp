@@ -2,6 +2,7 @@
 
 #include "graphics/error.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -29,14 +30,14 @@ namespace {
 void createBeside(QFile &file, const QString &path)
 {
     if (QFileInfo(path).isDir())
-        throwFileError(QStringLiteral("create"), path, QStringLiteral("Is a directory"));
+        throwFileError(FileAction::Create, path, QCoreApplication::translate("WholeFile", "Is a directory"));
     for (int attempt = 0;; ++attempt) {
         file.setFileName(QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                       QLatin1Char('0')));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return;
         if (attempt == 16 || !file.exists())
-            throwFileError(QStringLiteral("create"), path, file.errorString());
+            throwFileError(FileAction::Create, path, file.errorString());
     }
 }
 
@@ -48,7 +49,7 @@ void writeScratchFile(const QString &path, const std::function<bool(QIODevice &)
     const auto fail = [&file, &path](const QString &reason) {
         file.close();
         file.remove();
-        throwFileError(QStringLiteral("write"), path, reason);
+        throwFileError(FileAction::Write, path, reason);
     };
     if (!writeContents(file))
         fail(file.errorString());
@@ -72,14 +73,14 @@ void writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throwFileError(QStringLiteral("create"), path, file.errorString());
+        throwFileError(FileAction::Create, path, file.errorString());
     if (!writeContents(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throwFileError(QStringLiteral("write"), path, reason);
+        throwFileError(FileAction::Write, path, reason);
     }
     if (!file.commit())
-        throwFileError(QStringLiteral("write"), path, file.errorString());
+        throwFileError(FileAction::Write, path, file.errorString());
 }
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)

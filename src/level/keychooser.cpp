@@ -7,22 +7,22 @@
 namespace {
 
 // The keypad, top to bottom and left to right: each button's name, place, caption and the key
-// code it stands for.
+// code it stands for. The arrows' captions are translated; digits and signs are shown as they are.
 struct KeyButton {
     const char *name;
     int left, top, width, height;
-    const char *caption; // UTF-8
+    const char *caption; // UTF-8, untranslated
     const char *keyCode;
 };
 
 const KeyButton keypad[] = {
     {"SpeedButton1", 8, 8, 41, 17, "", "ls"},
     {"SpeedButton6", 144, 8, 41, 17, "", "rs"},
-    {"SpeedButton3", 80, 24, 33, 25, "вверх", "vv"},
-    {"SpeedButton2", 48, 48, 33, 25, "влево", "vl"},
+    {"SpeedButton3", 80, 24, 33, 25, QT_TRANSLATE_NOOP("KeyChooser", "вверх"), "vv"},
+    {"SpeedButton2", 48, 48, 33, 25, QT_TRANSLATE_NOOP("KeyChooser", "влево"), "vl"},
     {"SpeedButton19", 80, 48, 33, 25, "", "enter"},
-    {"SpeedButton4", 112, 48, 33, 25, "вправо", "vp"},
-    {"SpeedButton5", 80, 72, 33, 25, "вниз", "vn"},
+    {"SpeedButton4", 112, 48, 33, 25, QT_TRANSLATE_NOOP("KeyChooser", "вправо"), "vp"},
+    {"SpeedButton5", 80, 72, 33, 25, QT_TRANSLATE_NOOP("KeyChooser", "вниз"), "vn"},
     {"SpeedButton7", 32, 112, 33, 17, "1", "1"},
     {"SpeedButton8", 80, 112, 33, 17, "2", "2"},
     {"SpeedButton9", 128, 112, 33, 17, "3", "3"},
@@ -42,7 +42,7 @@ const KeyButton keypad[] = {
 KeyChooser::KeyChooser(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
-    ui::setUpWindow(this, "fmSelectKey", QStringLiteral("Выбор кнопки"), 1185, 349, 205, 251);
+    ui::setUpWindow(this, "fmSelectKey", tr("Выбор кнопки"), 1185, 349, 205, 251);
     buildKeypad();
 }
 
@@ -50,7 +50,7 @@ void KeyChooser::buildKeypad()
 {
     for (const KeyButton &key : keypad) {
         auto *button = ui::speedButton(this, key.name, key.left, key.top, key.width, key.height,
-                                       QString::fromUtf8(key.caption));
+                                       tr(key.caption));
         ui::connectGuardedCall(button, &ui::SpeedButton::clicked, this,
                                [this, code = QString::fromLatin1(key.keyCode)] { choose(code); });
     }

@@ -2,6 +2,8 @@
 
 #include "level/placement.h"
 
+#include <QCoreApplication>
+
 namespace level {
 
 namespace {
@@ -15,7 +17,8 @@ bool firstRedo(bool &done)
 } // namespace
 
 PlaceCommand::PlaceCommand(const Placement &placed)
-    : QUndoCommand(QStringLiteral("размещение")), m_placed(placed)
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    : QUndoCommand(QCoreApplication::translate("LevelCommands", "размещение")), m_placed(placed)
 {
 }
 
@@ -31,7 +34,8 @@ void PlaceCommand::redo()
 }
 
 MoveCommand::MoveCommand(int index, QPoint from, QPoint to)
-    : QUndoCommand(QStringLiteral("перемещение")), m_index(index), m_from(from), m_to(to)
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    : QUndoCommand(QCoreApplication::translate("LevelCommands", "перемещение")), m_index(index), m_from(from), m_to(to)
 {
 }
 

@@ -35,7 +35,7 @@ LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
     m_objectMenu = new ui::PopupMenu(this);
     m_objectMenu->setObjectName(QStringLiteral("PopupMenu1"));
     m_objectMenu->setAutoPopup(false);
-    m_editMovementItem = ui::menuItem(m_objectMenu, "N1", QStringLiteral("редактировать перемещение"));
+    m_editMovementItem = ui::menuItem(m_objectMenu, "N1", tr("редактировать перемещение"));
     m_canvas->setPopupMenu(m_objectMenu);
 
     setWidget(content);
@@ -118,14 +118,16 @@ void LevelEditor::replaceLevel(const QString &stepName, const std::function<void
 
 void LevelEditor::newLevel()
 {
-    replaceLevel(QStringLiteral("новый уровень"), [] {});
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    replaceLevel(tr("новый уровень"), [] {});
     redraw();
 }
 
 QStringList LevelEditor::openLevel(const QString &path)
 {
     level::OpenedLevel opened = level::openLevel(path);
-    replaceLevel(QStringLiteral("открытие уровня"), [&] {
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    replaceLevel(tr("открытие уровня"), [&] {
         level::LevelState &s = level::state();
         s.placements = opened.placements;
         s.file.path = path;

@@ -7,6 +7,7 @@
 #include "mapfiles/mapwriter.h"
 #include "workspace/objectfiles.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -32,7 +33,7 @@ QSize pictureSize(const Placement &p)
 
 [[noreturn]] void refuse(const QString &path, const QString &reason)
 {
-    gfx::throwFileError(QStringLiteral("read"), path, reason);
+    gfx::throwFileError(gfx::FileAction::Read, path, reason);
 }
 
 // A rounded coordinate, or nothing when it lies outside the 32-bit range.
@@ -118,21 +119,24 @@ OpenedLevel openLevel(const QString &path)
     const mapfiles::Map map = mapfiles::readMap(path);
     QStringList leftOut = map.leftOut;
     if (map.width * qint64(map.tileWidth) != canvasWidth || map.height * qint64(map.tileHeight) != canvasHeight)
-        leftOut.append(QStringLiteral("the map's size (a level is %1 x %2 pixels)").arg(canvasWidth).arg(canvasHeight));
+        leftOut.append(QCoreApplication::translate("LevelFile", "the map's size (a level is %1 x %2 pixels)")
+                           .arg(canvasWidth)
+                           .arg(canvasHeight));
     if (!map.backgroundColor.isEmpty() && map.backgroundColor.compare(background, Qt::CaseInsensitive) != 0)
-        leftOut.append(QStringLiteral("the background colour"));
+        leftOut.append(QCoreApplication::translate("LevelFile", "the background colour"));
     if (!map.properties.isEmpty())
-        leftOut.append(QStringLiteral("map properties"));
+        leftOut.append(QCoreApplication::translate("LevelFile", "map properties"));
     for (const mapfiles::TileLayer &layer : map.tileLayers)
-        leftOut.append(QStringLiteral("tile layer \"%1\"").arg(layer.name));
+        leftOut.append(QCoreApplication::translate("LevelFile", "tile layer \"%1\"").arg(layer.name));
 
     int objectCount = 0;
     for (const mapfiles::ObjectGroup &group : map.objectGroups)
         objectCount += int(group.objects.size());
     if (objectCount > placementCapacity)
-        refuse(path, QStringLiteral("the level holds %1 objects, and at most %2 can be placed")
-                         .arg(objectCount)
-                         .arg(placementCapacity));
+        refuse(path,
+               QCoreApplication::translate("LevelFile", "the level holds %1 objects, and at most %2 can be placed")
+                   .arg(objectCount)
+                   .arg(placementCapacity));
 
     OpenedLevel level;
     const QString folder = mapfiles::folderOf(path);
@@ -141,8 +145,8 @@ OpenedLevel openLevel(const QString &path)
         for (const mapfiles::MapObject &object : group.objects) {
             const mapfiles::Map::TileRef ref = map.tileFor(object.gid);
             if (!ref.tileset->isImageCollection()) {
-                leftOut.append(QStringLiteral("objects showing tiles of the tileset \"%1\", which is one picture cut "
-                                              "into tiles")
+                leftOut.append(QCoreApplication::translate("LevelFile", "objects showing tiles of the tileset \"%1\", "
+                                                                        "which is one picture cut into tiles")
                                    .arg(ref.tileset->name));
                 continue;
             }
@@ -157,21 +161,26 @@ OpenedLevel openLevel(const QString &path)
             try {
                 picture = std::make_unique<OpenedPicture>(p.picturePath);
             } catch (const gfx::Error &error) {
-                refuse(path, QStringLiteral("the picture of object %1 cannot be read: %2").arg(object.id).arg(error.message()));
+                refuse(path,
+                       QCoreApplication::translate("LevelFile", "the picture of object %1 cannot be read: %2")
+                           .arg(object.id)
+                           .arg(error.message()));
             }
             const QSize size = picture->size();
             const double width = object.width > 0 ? object.width : size.width();
             const double height = object.height > 0 ? object.height : size.height();
             if (width != size.width() || height != size.height())
-                leftOut.append(QStringLiteral("object sizes other than their picture's"));
+                leftOut.append(QCoreApplication::translate("LevelFile", "object sizes other than their picture's"));
             const std::optional<int> left = coordinate(object.x);
             const std::optional<int> top = coordinate(object.y - height);
             // The far edges must be 32-bit numbers too, as hit tests add the size to the position.
             if (!left || !top || !coordinate(double(*left) + size.width()) || !coordinate(double(*top) + size.height()))
-                refuse(path, QStringLiteral("object %1 lies at %2, %3, outside the range of 32-bit coordinates")
-                                 .arg(object.id)
-                                 .arg(object.x, 0, 'g', 17)
-                                 .arg(object.y, 0, 'g', 17));
+                refuse(path,
+                       QCoreApplication::translate("LevelFile",
+                                                   "object %1 lies at %2, %3, outside the range of 32-bit coordinates")
+                           .arg(object.id)
+                           .arg(object.x, 0, 'g', 17)
+                           .arg(object.y, 0, 'g', 17));
             p.x = *left;
             p.y = *top;
             p.width = size.width();
@@ -183,15 +192,15 @@ OpenedLevel openLevel(const QString &path)
 
     for (const mapfiles::Tileset &tileset : map.tilesets) {
         if (!tileset.properties.isEmpty())
-            leftOut.append(QStringLiteral("tileset properties"));
+            leftOut.append(QCoreApplication::translate("LevelFile", "tileset properties"));
         for (const mapfiles::Tile &tile : tileset.tiles) {
             if (tileset.isImageCollection() && !used.contains(&tile))
-                leftOut.append(QStringLiteral("tiles no object shows"));
+                leftOut.append(QCoreApplication::translate("LevelFile", "tiles no object shows"));
             for (const mapfiles::Property &property : tile.properties)
                 if (property.name != objectProperty)
-                    leftOut.append(QStringLiteral("tile properties"));
+                    leftOut.append(QCoreApplication::translate("LevelFile", "tile properties"));
             if (!tile.animation.isEmpty())
-                leftOut.append(QStringLiteral("tile animations"));
+                leftOut.append(QCoreApplication::translate("LevelFile", "tile animations"));
         }
     }
     level.leftOut = mapfiles::leftOutSummary(leftOut);

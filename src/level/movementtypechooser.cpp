@@ -11,26 +11,26 @@
 MovementTypeChooser::MovementTypeChooser(QWidget *parent) : QDialog(parent)
 {
     s_newest = this;
-    ui::setUpWindow(this, "fmMovementType", QStringLiteral("Выбор типа движения"), 192, 112, 249, 378);
+    ui::setUpWindow(this, "fmMovementType", tr("Выбор типа движения"), 192, 112, 249, 378);
 
     m_playerControlBox =
-        ui::place(new QGroupBox(QStringLiteral("Контроль игроком"), this), "GroupBox1", 8, 8, 225, 129);
-    m_pointerButton = ui::speedButton(m_playerControlBox, "sbContrMouse", 8, 24, 89, 41, QStringLiteral("Курсор"));
+        ui::place(new QGroupBox(tr("Контроль игроком"), this), "GroupBox1", 8, 8, 225, 129);
+    m_pointerButton = ui::speedButton(m_playerControlBox, "sbContrMouse", 8, 24, 89, 41, tr("Курсор"));
     m_keysButton =
-        ui::speedButton(m_playerControlBox, "sbContrKlav", 120, 24, 89, 41, QStringLiteral("8 направлений"));
-    m_carButton = ui::speedButton(m_playerControlBox, "sbContrCar", 8, 80, 89, 41, QStringLiteral("Автомобиль"));
+        ui::speedButton(m_playerControlBox, "sbContrKlav", 120, 24, 89, 41, tr("8 направлений"));
+    m_carButton = ui::speedButton(m_playerControlBox, "sbContrCar", 8, 80, 89, 41, tr("Автомобиль"));
     m_platformButton =
-        ui::speedButton(m_playerControlBox, "sbContrplatform", 120, 80, 89, 41, QStringLiteral("Платформа"));
+        ui::speedButton(m_playerControlBox, "sbContrplatform", 120, 80, 89, 41, tr("Платформа"));
 
     m_phoneControlBox =
-        ui::place(new QGroupBox(QStringLiteral("Контроль телефоном"), this), "GroupBox2", 8, 152, 225, 73);
+        ui::place(new QGroupBox(tr("Контроль телефоном"), this), "GroupBox2", 8, 152, 225, 73);
     m_bouncingBallButton =
-        ui::speedButton(m_phoneControlBox, "sbContrball", 8, 24, 89, 41, QStringLiteral("Прыгающий мяч"));
+        ui::speedButton(m_phoneControlBox, "sbContrball", 8, 24, 89, 41, tr("Прыгающий мяч"));
     m_plannedPathButton =
-        ui::speedButton(m_phoneControlBox, "sbContrWay", 120, 24, 89, 41, QStringLiteral("Запланированное"));
+        ui::speedButton(m_phoneControlBox, "sbContrWay", 120, 24, 89, 41, tr("Запланированное"));
 
-    m_staticButton = ui::speedButton(this, "sbContrStatic", 72, 248, 97, 41, QStringLiteral("Статический"));
-    m_cancelButton = ui::button(this, "BitBtn1", 144, 320, 81, 17, QStringLiteral("Отмена"));
+    m_staticButton = ui::speedButton(this, "sbContrStatic", 72, 248, 97, 41, tr("Статический"));
+    m_cancelButton = ui::button(this, "BitBtn1", 144, 320, 81, 17, tr("Отмена"));
 
     for (ui::SpeedButton *unavailable : {m_pointerButton, m_carButton, m_platformButton, m_bouncingBallButton})
         unavailable->setEnabled(false);

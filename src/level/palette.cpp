@@ -3,15 +3,18 @@
 #include "level/levelstate.h"
 #include "graphics/error.h"
 
+#include <QCoreApplication>
+
 namespace level {
 
 void Palette::add(const QString &picturePath, const QString &kind, const QString &objectFile)
 {
     if (count() >= paletteCapacity)
-        throw gfx::Error(QStringLiteral("The object palette is full: it holds at most %1 objects, "
-                                       "so \"%2\" was not added")
-                            .arg(paletteCapacity)
-                            .arg(picturePath));
+        throw gfx::Error(QCoreApplication::translate("Palette",
+                                                     "The object palette is full: it holds at most %1 objects, "
+                                                     "so \"%2\" was not added")
+                             .arg(paletteCapacity)
+                             .arg(picturePath));
     picturePaths.append(picturePath);
     kinds.append(kind);
     objectFiles.append(objectFile);

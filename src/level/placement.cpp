@@ -2,6 +2,8 @@
 
 #include "graphics/error.h"
 
+#include <QCoreApplication>
+
 namespace level {
 
 int hitPlacement(const QList<Placement> &placements, QPoint point)
@@ -36,10 +38,11 @@ int pressAt(LevelState &s, QPoint pos)
 void placePending(LevelState &s)
 {
     if (s.placements.size() >= placementCapacity)
-        throw gfx::Error(QStringLiteral("The level is full: at most %1 objects can be placed, "
-                                       "so \"%2\" was not dropped")
-                            .arg(placementCapacity)
-                            .arg(s.pending.picturePath));
+        throw gfx::Error(QCoreApplication::translate("Placement",
+                                                     "The level is full: at most %1 objects can be placed, "
+                                                     "so \"%2\" was not dropped")
+                             .arg(placementCapacity)
+                             .arg(s.pending.picturePath));
     Placement p;
     p.picturePath = s.pending.picturePath;
     p.objectFile = s.pending.objectFile;

@@ -3,6 +3,7 @@
 #include "graphics/error.h"
 #include "mapfiles/mappaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -27,20 +28,46 @@ struct Position {
     qint64 column = 0;
 };
 
+// A kind of file the reader opens: its root element, and the reasons that refuse a file whose
+// start shows it is no such file.
+struct FileKind {
+    QLatin1String root;
+    const char *empty;
+    const char *noElement;
+    const char *otherRoot; // %1 is the root element found
+};
+
+const FileKind mapKind{
+    QLatin1String("map"),
+    QT_TRANSLATE_NOOP("MapReader", "the file is empty, so it is not a Tiled map"),
+    QT_TRANSLATE_NOOP("MapReader", "the file holds no XML element, so it is not a Tiled map"),
+    QT_TRANSLATE_NOOP("MapReader", "the root element is <%1>, so the file is not a Tiled map"),
+};
+
+const FileKind tilesetKind{
+    QLatin1String("tileset"),
+    QT_TRANSLATE_NOOP("MapReader", "the file is empty, so it is not a Tiled tileset"),
+    QT_TRANSLATE_NOOP("MapReader", "the file holds no XML element, so it is not a Tiled tileset"),
+    QT_TRANSLATE_NOOP("MapReader", "the root element is <%1>, so the file is not a Tiled tileset"),
+};
+
 class Reader {
 public:
     explicit Reader(const QString &path) : m_path(path), m_folder(folderOf(path)) {}
 
     Map map()
     {
-        open(QStringLiteral("map"));
+        open(mapKind);
         Map map;
         const QXmlStreamAttributes a = m_xml.attributes();
         const QString orientation = a.value(QStringLiteral("orientation")).toString();
         if (orientation != QLatin1String("orthogonal"))
-            fail(QStringLiteral("the map's orientation is \"%1\": only orthogonal maps can be opened").arg(orientation));
+            fail(QCoreApplication::translate("MapReader",
+                                             "the map's orientation is \"%1\": only orthogonal maps can be opened")
+                     .arg(orientation));
         if (a.value(QStringLiteral("infinite")) == QLatin1String("1"))
-            fail(QStringLiteral("the map is infinite: only maps of a fixed size can be opened"));
+            fail(QCoreApplication::translate("MapReader",
+                                             "the map is infinite: only maps of a fixed size can be opened"));
         map.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
         map.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
         map.tileWidth = intAttribute(QStringLiteral("tilewidth"), 1, maxTileSize);
@@ -74,7 +101,7 @@ public:
 
     Tileset tilesetFile()
     {
-        open(QStringLiteral("tileset"));
+        open(tilesetKind);
         Tileset tileset = tilesetBody(1);
         finish();
         return tileset;
@@ -83,43 +110,40 @@ public:
 private:
     [[noreturn]] void fail(const QString &reason, Position at) const
     {
-        gfx::throwFileError(QStringLiteral("read"), m_path,
-                            QStringLiteral("line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
+        gfx::throwFileError(
+            gfx::FileAction::Read, m_path,
+            QCoreApplication::translate("MapReader", "line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
     }
 
     [[noreturn]] void fail(const QString &reason) const { fail(reason, here()); }
 
     Position here() const { return {m_xml.lineNumber(), m_xml.columnNumber()}; }
 
-    // Opens the file and reads up to its root element, which must be `root`.
-    void open(const QString &root)
+    // Opens the file and reads up to its root element, which must be that of `kind`.
+    void open(const FileKind &kind)
     {
         const QFileInfo info(m_path);
         if (info.isDir())
-            gfx::throwFileError(QStringLiteral("open"), m_path, QStringLiteral("Is a directory"));
+            gfx::throwFileError(gfx::FileAction::Open, m_path,
+                                QCoreApplication::translate("MapReader", "Is a directory"));
         m_file.setFileName(m_path);
         if (!m_file.open(QIODevice::ReadOnly))
-            gfx::throwFileError(QStringLiteral("open"), m_path, m_file.errorString());
+            gfx::throwFileError(gfx::FileAction::Open, m_path, m_file.errorString());
         if (m_file.size() > maxFileBytes)
-            gfx::throwFileError(QStringLiteral("read"), m_path,
-                                QStringLiteral("the file is larger than %1 MiB").arg(maxFileBytes >> 20));
+            gfx::throwFileError(
+                gfx::FileAction::Read, m_path,
+                QCoreApplication::translate("MapReader", "the file is larger than %1 MiB").arg(maxFileBytes >> 20));
         if (m_file.size() == 0)
-            fail(QStringLiteral("the file is empty, so it is not a Tiled %1").arg(what(root)));
+            fail(QCoreApplication::translate("MapReader", kind.empty));
         // Tiled's files use no XML namespaces; resolving them would only cost time.
         m_xml.setNamespaceProcessing(false);
         m_xml.setDevice(&m_file);
         if (!m_xml.readNextStartElement()) {
             xmlCheck();
-            fail(QStringLiteral("the file holds no XML element, so it is not a Tiled %1").arg(what(root)));
+            fail(QCoreApplication::translate("MapReader", kind.noElement));
         }
-        if (m_xml.name() != root)
-            fail(QStringLiteral("the root element is <%1>, so the file is not a Tiled %2")
-                     .arg(m_xml.name().toString(), what(root)));
-    }
-
-    static QString what(const QString &root)
-    {
-        return root == QLatin1String("map") ? QStringLiteral("map") : QStringLiteral("tileset");
+        if (m_xml.name() != kind.root)
+            fail(QCoreApplication::translate("MapReader", kind.otherRoot).arg(m_xml.name().toString()));
     }
 
     // Reads to the end of the document, so a fault after the root element's end still counts.
@@ -139,7 +163,7 @@ private:
             QString reason = m_xml.errorString();
             if (m_file.error() != QFileDevice::NoError)
                 reason = m_file.errorString();
-            fail(QStringLiteral("%1 (not well-formed XML)").arg(reason));
+            fail(QCoreApplication::translate("MapReader", "%1 (not well-formed XML)").arg(reason));
         }
     }
 
@@ -166,12 +190,12 @@ private:
         if (value.isNull()) {
             if (fallback)
                 return *fallback;
-            fail(QStringLiteral("<%1> has no %2").arg(m_xml.name().toString(), name));
+            fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(m_xml.name().toString(), name));
         }
         bool ok = false;
         const qlonglong number = value.toLongLong(&ok);
         if (!ok || number < low || number > high)
-            fail(QStringLiteral("%1=\"%2\" of <%3> is not a whole number from %4 to %5")
+            fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a whole number from %4 to %5")
                      .arg(name, value.toString(), m_xml.name().toString())
                      .arg(low)
                      .arg(high));
@@ -189,7 +213,8 @@ private:
             return whole;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
-            fail(QStringLiteral("%1=\"%2\" of <%3> is not a number").arg(name, value.toString(), m_xml.name().toString()));
+            fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a number")
+                     .arg(name, value.toString(), m_xml.name().toString()));
         return number;
     }
 
@@ -226,7 +251,7 @@ private:
         Image image;
         const QString source = text(QStringLiteral("source"));
         if (source.isEmpty())
-            fail(QStringLiteral("<image> has no source"));
+            fail(QCoreApplication::translate("MapReader", "<image> has no source"));
         image.source = resolvedPath(m_folder, source);
         image.width = intAttribute(QStringLiteral("width"), 0, maxMapSize, 0);
         image.height = intAttribute(QStringLiteral("height"), 0, maxMapSize, 0);
@@ -250,7 +275,8 @@ private:
             tileset.firstGid = firstGid;
             return tileset;
         } catch (const gfx::Error &error) {
-            fail(QStringLiteral("its tileset file cannot be read: %1").arg(error.message()), at);
+            fail(QCoreApplication::translate("MapReader", "its tileset file cannot be read: %1").arg(error.message()),
+                 at);
         }
     }
 
@@ -273,28 +299,32 @@ private:
                 ts.image = image();
             } else if (name == QLatin1String("tile")) {
                 if (ts.tiles.size() >= maxTiles)
-                    fail(QStringLiteral("the tileset lists more than %1 tiles").arg(maxTiles));
+                    fail(QCoreApplication::translate("MapReader", "the tileset lists more than %1 tiles")
+                             .arg(maxTiles));
                 tilePositions.append(here());
                 Tile tile = this->tile();
                 if (ids.contains(tile.id))
-                    fail(QStringLiteral("tile %1 is listed twice in tileset \"%2\"").arg(tile.id).arg(ts.name),
+                    fail(QCoreApplication::translate("MapReader", "tile %1 is listed twice in tileset \"%2\"")
+                             .arg(tile.id)
+                             .arg(ts.name),
                          tilePositions.last());
                 ids.insert(tile.id);
                 ts.tiles.append(tile);
             } else if (name == QLatin1String("grid") || name == QLatin1String("tileoffset")
                        || name == QLatin1String("transformations")) {
                 if (name == QLatin1String("tileoffset"))
-                    leftOut(QStringLiteral("tile offset of tileset \"%1\"").arg(ts.name));
+                    leftOut(QCoreApplication::translate("MapReader", "tile offset of tileset \"%1\"").arg(ts.name));
                 skip();
             } else {
-                leftOut(QStringLiteral("<%1> of tileset \"%2\"").arg(name.toString(), ts.name));
+                leftOut(QCoreApplication::translate("MapReader", "<%1> of tileset \"%2\"")
+                            .arg(name.toString(), ts.name));
                 skip();
             }
         }
         if (ts.isImageCollection()) {
             for (qsizetype i = 0; i < ts.tiles.size(); ++i)
                 if (ts.tiles[i].image.source.isEmpty())
-                    fail(QStringLiteral("tile %1 of the image collection \"%2\" has no image")
+                    fail(QCoreApplication::translate("MapReader", "tile %1 of the image collection \"%2\" has no image")
                              .arg(ts.tiles[i].id)
                              .arg(ts.name),
                          tilePositions[i]);
@@ -316,8 +346,9 @@ private:
             else if (name == QLatin1String("animation"))
                 tile.animation = animation();
             else {
-                leftOut(name == QLatin1String("objectgroup") ? QStringLiteral("tile collision shapes")
-                                                             : QStringLiteral("<%1> of tiles").arg(name.toString()));
+                leftOut(name == QLatin1String("objectgroup")
+                            ? QCoreApplication::translate("MapReader", "tile collision shapes")
+                            : QCoreApplication::translate("MapReader", "<%1> of tiles").arg(name.toString()));
                 skip();
             }
         }
@@ -330,7 +361,8 @@ private:
         while (nextChild()) {
             if (m_xml.name() == QLatin1String("frame")) {
                 if (frames.size() >= maxTiles)
-                    fail(QStringLiteral("an animation has more than %1 frames").arg(maxTiles));
+                    fail(QCoreApplication::translate("MapReader", "an animation has more than %1 frames")
+                             .arg(maxTiles));
                 Frame frame;
                 frame.tileId = intAttribute(QStringLiteral("tileid"), 0, maxMapSize);
                 frame.duration = intAttribute(QStringLiteral("duration"), 0, INT_MAX);
@@ -352,7 +384,8 @@ private:
     void layerGroup(double offsetX, double offsetY)
     {
         if (++m_groupDepth > maxGroupDepth)
-            fail(QStringLiteral("layer groups are nested more than %1 deep").arg(maxGroupDepth));
+            fail(QCoreApplication::translate("MapReader", "layer groups are nested more than %1 deep")
+                     .arg(maxGroupDepth));
         offsetX += realAttribute(QStringLiteral("offsetx"));
         offsetY += realAttribute(QStringLiteral("offsety"));
         while (nextChild()) {
@@ -362,7 +395,7 @@ private:
             else if (name == QLatin1String("group"))
                 layerGroup(offsetX, offsetY);
             else if (name == QLatin1String("properties")) {
-                leftOut(QStringLiteral("layer properties"));
+                leftOut(QCoreApplication::translate("MapReader", "layer properties"));
                 skip();
             } else
                 skipLayerOrElement();
@@ -375,9 +408,9 @@ private:
         const auto name = m_xml.name();
         const QString layerName = text(QStringLiteral("name"));
         if (name == QLatin1String("layer"))
-            leftOut(QStringLiteral("tile layer \"%1\" in a layer group").arg(layerName));
+            leftOut(QCoreApplication::translate("MapReader", "tile layer \"%1\" in a layer group").arg(layerName));
         else if (name == QLatin1String("imagelayer"))
-            leftOut(QStringLiteral("image layer \"%1\"").arg(layerName));
+            leftOut(QCoreApplication::translate("MapReader", "image layer \"%1\"").arg(layerName));
         else
             leftOut(QStringLiteral("<%1>").arg(name.toString()));
         skip();
@@ -394,14 +427,14 @@ private:
         layer.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
         layer.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
         if (qint64(layer.width) * layer.height > maxLayerCells)
-            fail(QStringLiteral("the tile layer \"%1\" has %2 x %3 cells, more than %4")
+            fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" has %2 x %3 cells, more than %4")
                      .arg(layer.name)
                      .arg(layer.width)
                      .arg(layer.height)
                      .arg(maxLayerCells));
         for (const char *attribute : {"offsetx", "offsety"})
             if (realAttribute(QString::fromLatin1(attribute)) != 0)
-                leftOut(QStringLiteral("the offset of tile layer \"%1\"").arg(layer.name));
+                leftOut(QCoreApplication::translate("MapReader", "the offset of tile layer \"%1\"").arg(layer.name));
         bool hasData = false;
         while (nextChild()) {
             const auto name = m_xml.name();
@@ -409,13 +442,14 @@ private:
                 hasData = true;
                 layer.gids = layerData(layer);
             } else {
-                leftOut(name == QLatin1String("properties") ? QStringLiteral("layer properties")
-                                                            : QStringLiteral("<%1> of tile layers").arg(name.toString()));
+                leftOut(name == QLatin1String("properties")
+                            ? QCoreApplication::translate("MapReader", "layer properties")
+                            : QCoreApplication::translate("MapReader", "<%1> of tile layers").arg(name.toString()));
                 skip();
             }
         }
         if (!hasData)
-            fail(QStringLiteral("the tile layer \"%1\" has no <data>").arg(layer.name), at);
+            fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" has no <data>").arg(layer.name), at);
         m_map->tileLayers.append(layer);
         m_layerPositions.append(at);
     }
@@ -425,7 +459,8 @@ private:
         const QString encoding = text(QStringLiteral("encoding"));
         const QString compression = text(QStringLiteral("compression"));
         if (!compression.isEmpty())
-            fail(QStringLiteral("the tile layer \"%1\" is compressed (%2): only CSV data can be read")
+            fail(QCoreApplication::translate("MapReader",
+                                             "the tile layer \"%1\" is compressed (%2): only CSV data can be read")
                      .arg(layer.name, compression));
         const qsizetype cells = qsizetype(layer.width) * layer.height;
         QList<quint32> gids;
@@ -434,15 +469,18 @@ private:
             bool ok = false;
             const quint32 gid = number.trimmed().toUInt(&ok);
             if (!ok)
-                fail(QStringLiteral("\"%1\" in the tile layer \"%2\" is not a tile number")
+                fail(QCoreApplication::translate("MapReader", "\"%1\" in the tile layer \"%2\" is not a tile number")
                          .arg(number.trimmed().left(20).toString(), layer.name));
             if (gid & flipBits)
-                fail(QStringLiteral("a cell of the tile layer \"%1\" shows its tile flipped or rotated (gid %2), "
-                                    "which cannot be shown")
+                fail(QCoreApplication::translate("MapReader",
+                                                 "a cell of the tile layer \"%1\" shows its tile flipped or rotated "
+                                                 "(gid %2), which cannot be shown")
                          .arg(layer.name)
                          .arg(gid));
             if (gids.size() >= cells)
-                fail(QStringLiteral("the tile layer \"%1\" holds more than its %2 cells").arg(layer.name).arg(cells));
+                fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" holds more than its %2 cells")
+                         .arg(layer.name)
+                         .arg(cells));
             gids.append(gid);
         };
         if (encoding == QLatin1String("csv")) {
@@ -456,15 +494,22 @@ private:
                     const QString gid = text(QStringLiteral("gid"));
                     add(gid.isEmpty() ? QStringView(u"0") : QStringView(gid));
                 } else if (m_xml.name() == QLatin1String("chunk")) {
-                    fail(QStringLiteral("the tile layer \"%1\" is stored in chunks, as an infinite map's").arg(layer.name));
+                    fail(QCoreApplication::translate("MapReader",
+                                                     "the tile layer \"%1\" is stored in chunks, as an infinite map's")
+                             .arg(layer.name));
                 }
                 skip();
             }
         } else {
-            fail(QStringLiteral("the tile layer \"%1\" is encoded as %2: only CSV data can be read").arg(layer.name, encoding));
+            fail(QCoreApplication::translate("MapReader",
+                                             "the tile layer \"%1\" is encoded as %2: only CSV data can be read")
+                     .arg(layer.name, encoding));
         }
         if (gids.size() != cells)
-            fail(QStringLiteral("the tile layer \"%1\" holds %2 cells, not its %3").arg(layer.name).arg(gids.size()).arg(cells));
+            fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" holds %2 cells, not its %3")
+                     .arg(layer.name)
+                     .arg(gids.size())
+                     .arg(cells));
         return gids;
     }
 
@@ -477,7 +522,7 @@ private:
         offsetY += realAttribute(QStringLiteral("offsety"));
         const bool topDown = text(QStringLiteral("draworder")) != QLatin1String("index");
         if (text(QStringLiteral("visible")) == QLatin1String("0"))
-            leftOut(QStringLiteral("hidden layers"));
+            leftOut(QCoreApplication::translate("MapReader", "hidden layers"));
         while (nextChild()) {
             const auto name = m_xml.name();
             if (name == QLatin1String("object")) {
@@ -487,8 +532,9 @@ private:
                     group.objects.append(*object);
                 }
             } else {
-                leftOut(name == QLatin1String("properties") ? QStringLiteral("layer properties")
-                                                            : QStringLiteral("<%1> of object layers").arg(name.toString()));
+                leftOut(name == QLatin1String("properties")
+                            ? QCoreApplication::translate("MapReader", "layer properties")
+                            : QCoreApplication::translate("MapReader", "<%1> of object layers").arg(name.toString()));
                 skip();
             }
         }
@@ -505,7 +551,7 @@ private:
     {
         const Position at = here();
         if (++m_objectCount > maxObjects)
-            fail(QStringLiteral("the map holds more than %1 objects").arg(maxObjects));
+            fail(QCoreApplication::translate("MapReader", "the map holds more than %1 objects").arg(maxObjects));
         MapObject object;
         object.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
         object.type = typeAttribute();
@@ -519,35 +565,38 @@ private:
             bool ok = false;
             object.gid = gid.toUInt(&ok);
             if (!ok || object.gid == 0)
-                fail(QStringLiteral("gid=\"%1\" of <object> is not a tile number").arg(gid.toString()));
+                fail(QCoreApplication::translate("MapReader", "gid=\"%1\" of <object> is not a tile number")
+                         .arg(gid.toString()));
             if (object.gid & flipBits)
-                fail(QStringLiteral("object %1 shows its tile flipped or rotated (gid %2), which cannot be shown")
+                fail(QCoreApplication::translate("MapReader",
+                                                 "object %1 shows its tile flipped or rotated (gid %2), which "
+                                                 "cannot be shown")
                          .arg(object.id)
                          .arg(object.gid));
         }
         if (!m_xml.attributes().value(QStringLiteral("template")).isNull()) {
-            leftOut(QStringLiteral("objects made from templates"));
+            leftOut(QCoreApplication::translate("MapReader", "objects made from templates"));
             isTile = false;
         }
         if (isTile) {
             if (realAttribute(QStringLiteral("rotation")) != 0)
-                leftOut(QStringLiteral("object rotation"));
+                leftOut(QCoreApplication::translate("MapReader", "object rotation"));
             if (!text(QStringLiteral("name")).isEmpty())
-                leftOut(QStringLiteral("object names"));
+                leftOut(QCoreApplication::translate("MapReader", "object names"));
             if (text(QStringLiteral("visible")) == QLatin1String("0"))
-                leftOut(QStringLiteral("hidden objects"));
+                leftOut(QCoreApplication::translate("MapReader", "hidden objects"));
         }
         while (nextChild()) {
             if (m_xml.name() == QLatin1String("properties")) {
                 if (isTile)
-                    leftOut(QStringLiteral("object properties"));
+                    leftOut(QCoreApplication::translate("MapReader", "object properties"));
             } else {
                 isTile = false;
             }
             skip();
         }
         if (!isTile) {
-            leftOut(QStringLiteral("objects that are not tiles"));
+            leftOut(QCoreApplication::translate("MapReader", "objects that are not tiles"));
             return std::nullopt;
         }
         m_gidUses.append({object.gid, object.id, at});
@@ -560,15 +609,17 @@ private:
         for (qsizetype i = 0; i < map.tileLayers.size(); ++i)
             for (quint32 gid : map.tileLayers[i].gids)
                 if (gid != 0 && !map.tileFor(gid).exists())
-                    fail(QStringLiteral("a cell of the tile layer \"%1\" shows gid %2, which is no tile of the map's "
-                                        "tilesets")
+                    fail(QCoreApplication::translate("MapReader",
+                                                     "a cell of the tile layer \"%1\" shows gid %2, which is no "
+                                                     "tile of the map's tilesets")
                              .arg(map.tileLayers[i].name)
                              .arg(gid),
                          m_layerPositions[i]);
         for (const GidUse &use : m_gidUses) {
             const Map::TileRef ref = map.tileFor(use.gid);
             if (!ref.exists())
-                fail(QStringLiteral("object %1 shows gid %2, which is no tile of the map's tilesets")
+                fail(QCoreApplication::translate("MapReader",
+                                                 "object %1 shows gid %2, which is no tile of the map's tilesets")
                          .arg(use.objectId)
                          .arg(use.gid),
                      use.at);
@@ -619,8 +670,13 @@ QStringList leftOutSummary(const QStringList &leftOut)
         if (counts[what]++ == 0)
             order.append(what);
     QStringList summary;
-    for (const QString &what : std::as_const(order))
-        summary.append(counts[what] == 1 ? what : QStringLiteral("%1 (%2 times)").arg(what).arg(counts[what]));
+    for (const QString &what : std::as_const(order)) {
+        const int count = counts[what];
+        if (count == 1)
+            summary.append(what);
+        else
+            summary.append(QCoreApplication::translate("MapReader", "%1 (%n times)", nullptr, count).arg(what));
+    }
     return summary;
 }
 

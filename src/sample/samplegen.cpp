@@ -6,6 +6,7 @@
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -28,7 +29,7 @@ public:
         if (path.endsWith(QStringLiteral(".png"))) {
             QImageWriter writer(path, "png");
             if (!writer.write(image))
-                gfx::throwFileError(QStringLiteral("write"), path, writer.errorString());
+                gfx::throwFileError(gfx::FileAction::Write, path, writer.errorString());
         } else {
             gfx::saveBmp(image, path);
         }
@@ -67,7 +68,8 @@ QStringList createSampleWorkspace(const QString &dir)
 {
     const QString absolute = QDir(dir).absolutePath();
     if (!QDir().mkpath(absolute + QStringLiteral("/images")) || !QDir().mkpath(absolute + QStringLiteral("/objects")))
-        throw gfx::Error(QStringLiteral("Cannot create the workspace folders in \"%1\"").arg(absolute));
+        throw gfx::Error(QCoreApplication::translate("SampleWorkspace", "Cannot create the workspace folders in \"%1\"")
+                             .arg(absolute));
 
     Creator creator(absolute);
     for (int n = 1; n <= 8; ++n)

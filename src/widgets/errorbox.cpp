@@ -47,7 +47,7 @@ bool guard(const std::function<void()> &body)
     } catch (const std::exception &error) {
         report(QString::fromUtf8(error.what()));
     } catch (...) {
-        report(QStringLiteral("Unknown error"));
+        report(QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
     return false;
 }

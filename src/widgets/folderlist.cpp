@@ -49,10 +49,10 @@ void FolderList::openDirectory(const QString &path)
 {
     const QDir dir(path);
     if (!dir.exists())
-        throw gfx::Error(QStringLiteral("Cannot open folder \"%1\": No such folder").arg(path));
+        throw gfx::Error(tr("Cannot open folder \"%1\": No such folder").arg(path));
     const QString absolute = QDir::cleanPath(dir.absolutePath());
     if (!QDir::setCurrent(absolute))
-        throw gfx::Error(QStringLiteral("Cannot open folder \"%1\": Access denied").arg(absolute));
+        throw gfx::Error(tr("Cannot open folder \"%1\": Access denied").arg(absolute));
     m_directory = absolute;
     fill();
 }

@@ -6,6 +6,7 @@
 #include "graphics/wholefile.h"
 #include "workspace/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace ws {
@@ -51,9 +52,10 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
                        const std::function<QImage()> &cutMainFrame)
 {
     if (entries.size() != sequenceEntryCount)
-        throw gfx::Error(QStringLiteral("An active object needs %1 sequence entries, not %2")
-                            .arg(sequenceEntryCount)
-                            .arg(entries.size()));
+        throw gfx::Error(
+            QCoreApplication::translate("ObjectFiles", "An active object needs %1 sequence entries, not %2")
+                .arg(sequenceEntryCount)
+                .arg(entries.size()));
     gfx::writeWholeFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
     gfx::saveBmp(strip, stripCopyPath(objectName));
     gfx::saveBmp(cutMainFrame(), objectPicturePath(objectName));
@@ -63,7 +65,7 @@ QString readObjectKind(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        gfx::throwFileError(QStringLiteral("open"), path, file.errorString());
+        gfx::throwFileError(gfx::FileAction::Open, path, file.errorString());
     // Only the first line is read: up to the first CR LF, lone CR or LF. A first line longer
     // than any kind is cut short rather than read whole, so a large foreign file costs nothing.
     constexpr qsizetype longestUsefulLine = 4096;
@@ -75,7 +77,7 @@ QString readObjectKind(const QString &path)
         line += c;
     }
     if (file.error() != QFileDevice::NoError)
-        gfx::throwFileError(QStringLiteral("read"), path, file.errorString());
+        gfx::throwFileError(gfx::FileAction::Read, path, file.errorString());
     return QString::fromUtf8(line);
 }
 

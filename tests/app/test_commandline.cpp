@@ -38,9 +38,13 @@ struct Finished {
 
 // Runs the real editor with `arguments` where no display can be reached: QT_QPA_PLATFORM names
 // the X11 platform and no display is set, so anything that builds a GUI application aborts.
-Finished runWithoutDisplay(const QStringList &arguments)
+// `language` is the language variable's value; empty leaves it unset.
+Finished runWithoutDisplay(const QStringList &arguments, const QString &language = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("BREVANTO_LANGUAGE"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("BREVANTO_LANGUAGE"), language);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -161,6 +165,69 @@ private slots:
             QCOMPARE(request.text.count(QLatin1Char('\n')), 1);
     }
 
+    // The language: --language, else the environment variable, else Russian whatever the system's
+    // locale says. A language the editor cannot show is refused by either way of asking.
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("textHolds");
+
+        const QString en = QStringLiteral("en");
+        const QString ru = QStringLiteral("ru");
+        QTest::newRow("neither") << QStringList{} << QString() << Action::Run << ru << QStringList{};
+        QTest::newRow("--language en") << QStringList{QStringLiteral("--language"), en} << QString() << Action::Run
+                                       << en << QStringList{};
+        QTest::newRow("--language=en") << QStringList{QStringLiteral("--language=en")} << QString() << Action::Run
+                                       << en << QStringList{};
+        QTest::newRow("-l ru") << QStringList{QStringLiteral("-l"), ru} << QString() << Action::Run << ru
+                               << QStringList{};
+        QTest::newRow("environment en") << QStringList{} << en << Action::Run << en << QStringList{};
+        QTest::newRow("environment ru") << QStringList{} << ru << Action::Run << ru << QStringList{};
+        QTest::newRow("option beats environment")
+            << QStringList{QStringLiteral("--language"), ru} << en << Action::Run << ru << QStringList{};
+        QTest::newRow("option beats a bad environment")
+            << QStringList{QStringLiteral("--language"), en} << QStringLiteral("klingon") << Action::Run << en
+            << QStringList{};
+        QTest::newRow("with a folder") << QStringList{QStringLiteral("sub"), QStringLiteral("--language"), en}
+                                       << QString() << Action::Run << en << QStringList{};
+
+        QTest::newRow("unknown option value")
+            << QStringList{QStringLiteral("--language"), QStringLiteral("de")} << QString() << Action::Fail << QString()
+            << QStringList{QStringLiteral("unknown language \"de\""), QStringLiteral("en, ru")};
+        QTest::newRow("a locale name is no code")
+            << QStringList{QStringLiteral("--language"), QStringLiteral("en_US")} << QString() << Action::Fail
+            << QString() << QStringList{QStringLiteral("\"en_US\"")};
+        QTest::newRow("option without a value") << QStringList{QStringLiteral("--language")} << QString()
+                                                << Action::Fail << QString() << QStringList{QStringLiteral("language")};
+        QTest::newRow("unknown environment value")
+            << QStringList{} << QStringLiteral("de") << Action::Fail << QString()
+            << QStringList{QStringLiteral("BREVANTO_LANGUAGE is \"de\""), QStringLiteral("en, ru")};
+        QTest::newRow("help lists the option")
+            << QStringList{QStringLiteral("--help")} << QStringLiteral("de") << Action::ShowHelp << QString()
+            << QStringList{QStringLiteral("--language <code>"), QStringLiteral("en, ru"),
+                           QStringLiteral("BREVANTO_LANGUAGE")};
+    }
+
+    void language()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(Action, action);
+        QFETCH(QString, language);
+        QFETCH(QStringList, textHolds);
+
+        const StartRequest request = parseCommandLine(QStringList{program} + arguments, environment);
+        QCOMPARE(request.action, action);
+        QCOMPARE(request.language, language);
+        for (const QString &piece : textHolds)
+            QVERIFY2(request.text.contains(piece), qPrintable(request.text));
+        if (action == Action::Fail)
+            QCOMPARE(request.text.count(QLatin1Char('\n')), 1);
+    }
+
     // The real program answers these before it needs a display, on the right stream and status.
     void realProgram_data()
     {
@@ -178,6 +245,8 @@ private slots:
                                 << QStringLiteral("is not a folder");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QString()
                                         << QStringLiteral("frobnicate");
+        QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx")} << 2
+                                          << QString() << QStringLiteral("brevanto: unknown language \"xx\"");
     }
 
     void realProgram()
@@ -202,6 +271,15 @@ private slots:
             QCOMPARE(run.err, QString());
         else
             QVERIFY2(run.err.contains(errHolds), qPrintable(run.err));
+    }
+
+    // The real program reads the language variable before it needs a display.
+    void realProgramReadsTheLanguageVariable()
+    {
+        const Finished run = runWithoutDisplay({}, QStringLiteral("xx"));
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("brevanto: BREVANTO_LANGUAGE is \"xx\"")), qPrintable(run.err));
     }
 
     // Started in a folder, the editor shows it as the working directory and reads its start-up

@@ -2,9 +2,11 @@
 // editor on a fresh sample workspace (run it under the offscreen platform) and takes the
 // designer's first road through its windows, finding every window and control by its name as the
 // tests do. Any error box, missing window or control on the way stops the run with a message and
-// a non-zero status.
+// a non-zero status. `--language <code>` shows the editor in that language, as the editor's own
+// option does.
 #include "app/appidentity.h"
 #include "app/classicfont.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "sample/samplegen.h"
@@ -381,10 +383,18 @@ int main(int argc, char *argv[])
     appid::applyToApplication();
     applyClassicFont();
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: brevanto-screenshots <output folder>\n";
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString code = language::sourceLanguage;
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--language")) {
+        code = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1 || !language::available().contains(code)) {
+        err << "usage: brevanto-screenshots [--language <" << language::available().join(QLatin1Char('|'))
+            << ">] <output folder>\n";
         return 2;
     }
+    const language::Translations translations(code);
     // A tour that stops half-way (a dialog that never opens) ends the run instead of hanging it.
     QTimer::singleShot(180000, [] { fail(QStringLiteral("the screenshots did not finish within three minutes")); });
 
@@ -393,7 +403,7 @@ int main(int argc, char *argv[])
     const QString workspace = QDir::tempPath() + QStringLiteral("/brevanto-screenshots/game");
     QDir(workspace).removeRecursively();
     sample::createSampleWorkspace(workspace);
-    Shooter shooter(QString::fromLocal8Bit(argv[1]));
+    Shooter shooter(arguments[0]);
     testsupport::ErrorRecorder errors;
 
     std::unique_ptr<MainWindow> main(createStartupWindows(workspace));
