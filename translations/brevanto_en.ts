@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Обзор</source>
-        <translation>Select</translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>The level &quot;%1&quot; was opened without what the level editor does not keep: %2. Saving it will ask for a file name, so that this file keeps them.</source>

@@ -286,7 +286,7 @@ bool MainWindow::saveLevelAs()
 {
     const QString levels = ws::levelsDialogDir();
     if (!QDir().mkpath(levels))
-        gfx::throwFileError(QStringLiteral("create"), levels, tr("the folder cannot be made"));
+        gfx::throwFileError(gfx::FileAction::Create, levels, tr("the folder cannot be made"));
     m_saveLevelDialog.initialDir = levels;
     if (!m_saveLevelDialog.execute(this))
         return false;

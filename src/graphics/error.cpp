@@ -34,20 +34,4 @@ void throwFileError(FileAction action, const QString &path, const QString &reaso
     Q_UNREACHABLE();
 }
 
-void throwFileError(const QString &verb, const QString &path, const QString &reason)
-{
-    static const struct {
-        QLatin1String verb;
-        FileAction action;
-    } actions[] = {{QLatin1String("open"), FileAction::Open},
-                   {QLatin1String("read"), FileAction::Read},
-                   {QLatin1String("write"), FileAction::Write},
-                   {QLatin1String("create"), FileAction::Create}};
-    for (const auto &known : actions)
-        if (verb == known.verb)
-            throwFileError(known.action, path, reason);
-    // Another verb can only be put into the English sentence as it is.
-    throw Error(QStringLiteral("Cannot %1 file \"%2\": %3").arg(verb, path, reason));
-}
-
 } // namespace gfx

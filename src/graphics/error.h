@@ -25,7 +25,4 @@ enum class FileAction { Open, Read, Write, Create };
 // "Cannot open file "<path>": <reason>" and the like, for file failures.
 [[noreturn]] void throwFileError(FileAction action, const QString &path, const QString &reason);
 
-// The same with the action given by its verb: "open", "read", "write" or "create".
-[[noreturn]] void throwFileError(const QString &verb, const QString &path, const QString &reason);
-
 } // namespace gfx

@@ -78,7 +78,7 @@ void TestErrors::divisionByZeroMessage()
 void TestErrors::fileErrorNamesFileAndReason()
 {
     try {
-        gfx::throwFileError(QStringLiteral("open"), QStringLiteral("/x/qwer.bmp"),
+        gfx::throwFileError(gfx::FileAction::Open, QStringLiteral("/x/qwer.bmp"),
                            QStringLiteral("No such file or directory"));
         QFAIL("no exception");
     } catch (const gfx::Error &error) {
