@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 using textwalk::Origin;
 using textwalk::ShownText;
@@ -65,6 +66,57 @@ private slots:
     void initTestCase() { applyClassicFont(); }
 
     void theLanguagesAreBuiltIn() { QCOMPARE(language::available(), (QStringList{QStringLiteral("en"), QStringLiteral("ru")})); }
+
+    // Qt's own dialogs follow the language from Qt's translations; the editor's texts come from
+    // its built-in one, and the source language needs none.
+    void translationsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("fileDialogLookIn");
+        QTest::addColumn<QString>("menuFile");
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("Перейти к:") << QStringLiteral("Файл");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Look in:") << QStringLiteral("File");
+    }
+
+    void translationsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, fileDialogLookIn);
+        QFETCH(QString, menuFile);
+        {
+            const language::Translations translations(code);
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), fileDialogLookIn);
+            QCOMPARE(QCoreApplication::translate("MainWindow", "Файл"), menuFile);
+        }
+        // Gone with the object: the next language starts from the source texts.
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Файл"), QStringLiteral("Файл"));
+    }
+
+    // The English of texts no walk shows (error messages, undo steps of every kind) holds no
+    // Russian either, including the names of buttons a message refers to.
+    void noEnglishTranslationHoldsRussian()
+    {
+        QFile file(QStringLiteral(BREVANTO_TRANSLATION_EN));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        QStringList russian;
+        int translations = 0;
+        while (!ts.atEnd()) {
+            ts.readNext();
+            if (!ts.isStartElement() || ts.name() != QLatin1String("translation"))
+                continue;
+            // Plural forms are child elements of their translation.
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++translations;
+            if (text.contains(cyrillic))
+                russian << text;
+        }
+        QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+        QVERIFY(translations > 0);
+        QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1Char('\n'))));
+    }
 
     // Every text of every window, in the order the walk meets them, is the text the editor was
     // written with; a difference shows the whole walk in russian-texts.actual beside the test.
