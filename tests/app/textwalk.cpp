@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,9 +133,9 @@ private:
     // Records the texts `window` shows now: its visible parts, every page of its tab widgets,
     // and its menus.
     void collect(QWidget *window, const QString &moment = {});
-    // Runs `trigger`, which opens a modal window, and `answer` on that window once it shows;
-    // the window is closed afterwards if the answer left it open. Notes a problem when no
-    // window, or one of another name, opened.
+    // Runs `trigger`, which opens the modal window named `expected` (a file dialog when empty),
+    // and `answer` on that window once it shows; the window is closed afterwards if the answer
+    // left it open. Notes a problem when no window, or one of another name, opened.
     void throughModal(const QString &expected, const std::function<void()> &trigger,
                       const std::function<void(QWidget *)> &answer);
 
@@ -235,25 +236,24 @@ void Walker::collect(QWidget *window, const QString &moment)
             shownPages << tabs->currentIndex();
         }
 
-    QStringList seen;
+    // Each part once, though the pages are walked one after the other.
+    QSet<QString> seen;
     auto collectShown = [&] {
         collectPart(window, window, moment);
         for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (auto *menu = qobject_cast<QMenu *>(widget)) {
-                if (menu->parentWidget() && menu->parentWidget()->window() == window &&
-                    !seen.contains(placeOf(menu, window, moment))) {
-                    seen << placeOf(menu, window, moment);
-                    collectMenu(menu, window, moment);
-                }
-                continue;
-            }
-            if (widget->window() != window || !widget->isVisibleTo(window))
+            auto *menu = qobject_cast<QMenu *>(widget);
+            const bool shown = menu ? menu->parentWidget() && menu->parentWidget()->window() == window
+                                    : widget->window() == window && widget->isVisibleTo(window);
+            if (!shown)
                 continue;
             const QString place = placeOf(widget, window, moment);
             if (seen.contains(place))
                 continue;
-            seen << place;
-            collectPart(widget, window, moment);
+            seen.insert(place);
+            if (menu)
+                collectMenu(menu, window, moment);
+            else
+                collectPart(widget, window, moment);
         }
     };
     collectShown();
@@ -280,8 +280,7 @@ void Walker::throughModal(const QString &expected, const std::function<void()> &
         poll.stop();
         shown = true;
         QTest::qWait(20);
-        if (modal->objectName() == expected || (expected.isEmpty() && qobject_cast<QFileDialog *>(modal)) ||
-            (expected == QLatin1String("QMessageBox") && qobject_cast<QMessageBox *>(modal)))
+        if (modal->objectName() == expected || (expected.isEmpty() && qobject_cast<QFileDialog *>(modal)))
             answer(modal);
         else
             m_walk.problems << QStringLiteral("expected %1, got %2").arg(expected, modal->objectName());
@@ -438,7 +437,7 @@ void Walker::levelFileDialogs()
         openInFileDialog(dialog, m_work->file(QStringLiteral("levels/walk.tmx")));
     });
     dropWalker(QPoint(400, 300));
-    throughModal(QStringLiteral("QMessageBox"), [&] { item("actNewLevel")->trigger(); },
+    throughModal(QStringLiteral("unsavedLevelQuestion"), [&] { item("actNewLevel")->trigger(); },
                  [&](QWidget *question) { collect(question, QStringLiteral("unsaved level")); });
     throughModal({}, [&] { item("actEditBackground")->trigger(); },
                  [&](QWidget *dialog) { collect(dialog, QStringLiteral("open background")); });
