@@ -226,6 +226,8 @@ void MainWindow::createObject()
     auto *chooser = new ObjectKindChooser(this);
     chooser->exec();
     delete chooser;
+    // A background or sprite written there may have replaced a picture the level shows.
+    m_levelEditor->refresh();
 }
 
 void MainWindow::chooseWorkingDirectory()
@@ -247,6 +249,7 @@ void MainWindow::loadObject()
         m_levelEditor->addEntry(picturePath, ws::kindFon, chosen);
     if (kind == ws::kindActive)
         m_levelEditor->addEntry(picturePath, ws::kindActive, chosen);
+    m_levelEditor->refresh();
 }
 
 // The level commands show the level editor, where the level they change is seen.
@@ -298,14 +301,15 @@ bool MainWindow::settleUnsavedLevel()
 {
     if (!m_levelEditor->hasUnsavedChanges())
         return true;
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Сохранить изменения в уровне «%1»?")
-                             .arg(QFileInfo(m_levelEditor->levelFilePath()).completeBaseName()),
-                         QMessageBox::NoButton, this);
+    const QString file = m_levelEditor->levelFilePath();
+    const QString text = file.isEmpty()
+                             ? tr("Сохранить изменения в новом уровне?")
+                             : tr("Сохранить изменения в уровне «%1»?").arg(QFileInfo(file).completeBaseName());
+    QMessageBox question(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("unsavedLevelQuestion"));
     QPushButton *yes = question.addButton(tr("Да"), QMessageBox::YesRole);
     QPushButton *no = question.addButton(tr("Нет"), QMessageBox::NoRole);
-    question.addButton(tr("Отмена"), QMessageBox::RejectRole);
+    question.setEscapeButton(question.addButton(tr("Отмена"), QMessageBox::RejectRole));
     question.setDefaultButton(yes);
     question.exec();
     if (question.clickedButton() == no)
@@ -327,6 +331,7 @@ void MainWindow::editBackground()
     editor->openComposition(m_editBackgroundDialog.fileName);
     // Like every editor it stays, hidden, once closed.
     editor.release()->exec();
+    m_levelEditor->refresh();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

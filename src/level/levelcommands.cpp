@@ -50,6 +50,23 @@ void MoveCommand::redo()
         movePlacement(state(), m_index, m_to);
 }
 
+DeleteCommand::DeleteCommand(int index, const Placement &removed)
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    : QUndoCommand(QCoreApplication::translate("LevelCommands", "удаление")), m_index(index), m_removed(removed)
+{
+}
+
+void DeleteCommand::undo()
+{
+    insertPlacement(state(), m_index, m_removed);
+}
+
+void DeleteCommand::redo()
+{
+    if (!firstRedo(m_done))
+        removePlacement(state(), m_index);
+}
+
 ReplaceLevelCommand::ReplaceLevelCommand(const QString &text, const QList<Placement> &before,
                                          const LevelFileName &fileBefore)
     : QUndoCommand(text), m_before(before), m_fileBefore(fileBefore), m_after(state().placements),

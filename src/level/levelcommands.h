@@ -33,6 +33,19 @@ private:
     bool m_done = true;
 };
 
+// A placed object taken off the level; undo puts it back at its place in the drawing order.
+class DeleteCommand : public QUndoCommand {
+public:
+    DeleteCommand(int index, const Placement &removed);
+    void undo() override;
+    void redo() override;
+
+private:
+    int m_index;
+    Placement m_removed;
+    bool m_done = true;
+};
+
 // A new level or an opened one replacing the level before it.
 class ReplaceLevelCommand : public QUndoCommand {
 public:

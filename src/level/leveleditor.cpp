@@ -14,8 +14,10 @@
 #include "widgets/guarded.h"
 #include "widgets/picturebox.h"
 #include "widgets/popupmenu.h"
+#include "widgets/scrollthumbs.h"
 #include "workspace/objectfiles.h"
 
+#include <QKeyEvent>
 #include <QUndoStack>
 
 LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
@@ -31,15 +33,20 @@ LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
     m_canvas = ui::place(new ui::PictureBox(content), "ImPositionObjects", 72, 0, 921, 649);
     m_canvas->setMouseTracking(true);
     m_palettePanel = ui::place(new level::PalettePanel(content), "pnObjectsList", 0, 0, 65, 609);
+    // A press on the canvas or the palette gives the frame the keyboard, for Delete and Esc.
+    m_canvas->setFocusPolicy(Qt::ClickFocus);
+    m_palettePanel->setFocusPolicy(Qt::ClickFocus);
 
     m_objectMenu = new ui::PopupMenu(this);
     m_objectMenu->setObjectName(QStringLiteral("PopupMenu1"));
     m_objectMenu->setAutoPopup(false);
     m_editMovementItem = ui::menuItem(m_objectMenu, "N1", tr("редактировать перемещение"));
+    m_deleteObjectItem = ui::menuItem(m_objectMenu, "actDeleteObject", tr("удалить объект"));
     m_canvas->setPopupMenu(m_objectMenu);
 
     setWidget(content);
     resize(1001, 647);
+    ui::showScrollThumbs(this);
 
     m_history = new QUndoStack(this);
     m_uncaptured = new level::UncapturedButtons(this);
@@ -58,6 +65,7 @@ void LevelEditor::connectHandlers()
     ui::connectGuarded(m_palettePanel, &level::PalettePanel::mouseMoved, this, &Self::moveOverPalette);
     ui::connectGuarded(m_palettePanel, &level::PalettePanel::mouseReleased, this, &Self::pickFromPalette);
     ui::connectGuarded0(m_editMovementItem, &QAction::triggered, this, &Self::editMovement);
+    ui::connectGuarded0(m_deleteObjectItem, &QAction::triggered, this, &Self::deletePressedObject);
 }
 
 void LevelEditor::setCanvasPosition(const QPoint &position)
@@ -82,13 +90,25 @@ void LevelEditor::rebuildThumbnails()
         thumb->setGeometry(level::thumbnailRect(i));
         thumb->setPicture(picture);
         thumb->setProportional(true);
-        // Movement over a thumbnail is not palette movement: it must not reach the panel.
-        thumb->setAttribute(Qt::WA_NoMousePropagation);
+        thumb->setFocusPolicy(Qt::ClickFocus);
+        trackThumbnail(thumb);
         ui::connectGuarded(thumb, &ui::PictureBox::mouseReleased, this, &LevelEditor::pickFromPalette);
         m_uncaptured->watch(thumb);
         thumb->show();
         m_thumbnails[i - 1] = thumb;
     }
+}
+
+void LevelEditor::trackThumbnail(ui::PictureBox *thumb)
+{
+    // The thumbnail reports its movements itself, in the panel's coordinates; they must not
+    // reach the panel a second time in the thumbnail's own.
+    thumb->setAttribute(Qt::WA_NoMousePropagation);
+    thumb->setMouseTracking(true);
+    connect(thumb, &ui::PictureBox::mouseMoved, this, [this, thumb](Qt::MouseButtons buttons, int x, int y) {
+        const QPoint onPanel = thumb->mapToParent(QPoint(x, y));
+        ui::guard([&] { moveOverPalette(buttons, onPanel.x(), onPanel.y()); });
+    });
 }
 
 void LevelEditor::addEntry(const QString &picturePath, const QString &kind, const QString &objectFile)
@@ -104,6 +124,12 @@ void LevelEditor::redraw()
     level::redrawLevel(m_canvas->surface(), level::state().placements);
 }
 
+void LevelEditor::refresh()
+{
+    if (m_canvas->hasPicture())
+        redraw();
+}
+
 // Replaces the level through `change` and records the replacement as one undo step.
 void LevelEditor::replaceLevel(const QString &stepName, const std::function<void()> &change)
 {
@@ -111,6 +137,7 @@ void LevelEditor::replaceLevel(const QString &stepName, const std::function<void
     const QList<level::Placement> before = s.placements;
     const level::LevelFileName fileBefore = s.file;
     m_dragged = 0;
+    m_pressed = 0;
     level::clearLevel(s);
     change();
     m_history->push(new level::ReplaceLevelCommand(stepName, before, fileBefore));
@@ -152,12 +179,16 @@ void LevelEditor::saveLevel(const QString &path)
 
 bool LevelEditor::hasUnsavedChanges() const
 {
-    return !level::state().file.path.isEmpty() && !m_history->isClean();
+    const level::LevelState &s = level::state();
+    if (s.file.path.isEmpty())
+        return !s.placements.isEmpty();
+    return !m_history->isClean();
 }
 
 void LevelEditor::undo()
 {
     m_dragged = 0;
+    m_pressed = 0;
     m_history->undo();
     redraw();
 }
@@ -165,6 +196,7 @@ void LevelEditor::undo()
 void LevelEditor::redo()
 {
     m_dragged = 0;
+    m_pressed = 0;
     m_history->redo();
     redraw();
 }
@@ -193,6 +225,7 @@ void LevelEditor::pressOnCanvas(Qt::MouseButton, int x, int y)
     level::LevelState &s = level::state();
     m_objectMenu->setAutoPopup(false);
     const int hit = level::pressAt(s, QPoint(x, y));
+    m_pressed = hit;
     if (hit > 0 && s.placements[hit - 1].kind == ws::kindActive)
         m_objectMenu->setAutoPopup(true);
     // A drag begins when an object is selected; one still selected from an earlier press (its
@@ -270,4 +303,43 @@ void LevelEditor::editMovement()
 {
     auto *chooser = new MovementTypeChooser(this);
     chooser->exec();
+}
+
+void LevelEditor::deletePressedObject()
+{
+    level::LevelState &s = level::state();
+    if (m_pressed < 1 || m_pressed > s.placements.size())
+        return;
+    finishDrag();
+    const int index = m_pressed;
+    const level::Placement removed = s.placements[index - 1];
+    m_pressed = 0;
+    level::removePlacement(s, index);
+    m_history->push(new level::DeleteCommand(index, removed));
+    redraw();
+}
+
+void LevelEditor::cancelPending()
+{
+    level::LevelState &s = level::state();
+    if (!s.pending.pending)
+        return;
+    s.pending.pending = false;
+    // The pending picture drawn at the pointer goes with it.
+    refresh();
+}
+
+void LevelEditor::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        ui::guard([this] { deletePressedObject(); });
+        break;
+    case Qt::Key_Escape:
+        ui::guard([this] { cancelPending(); });
+        break;
+    default:
+        QScrollArea::keyPressEvent(event);
+    }
 }

@@ -51,6 +51,9 @@ public:
     void addEntry(const QString &picturePath, const QString &kind, const QString &objectFile = QString());
     // The full redraw of the level canvas from the picture files.
     void redraw();
+    // Redraws the canvas when it shows the level already, so that pictures written since show;
+    // a canvas the pointer never reached stays as it is.
+    void refresh();
 
     // Empties the level (placed, selected and pending objects, its file name) and redraws the
     // canvas; the palette keeps its entries.
@@ -66,7 +69,8 @@ public:
     QString levelFilePath() const;
     // Whether "save" must ask for a name: the level has no file, or its file held more than it.
     bool levelNeedsName() const;
-    // Whether the level has a file and changed since it was opened from it or saved to it.
+    // Whether closing or replacing the level would lose work: a level with a file changed since
+    // it was opened from it or saved to it, or a level without a file that holds objects.
     bool hasUnsavedChanges() const;
 
     // The level's edits (drops, drags, new and opened levels) as undo steps; its clean state is
@@ -76,8 +80,14 @@ public:
     void undo();
     void redo();
 
+protected:
+    // Delete and Backspace delete the pressed object, Esc cancels the pending one.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void connectHandlers();
+    // Lets the pointer's movement over a thumbnail count as movement over the panel.
+    void trackThumbnail(ui::PictureBox *thumb);
     // The newest thumbnail of palette entry `index` (1-based), or null when none was built.
     ui::PictureBox *thumbnail(int index) const;
 
@@ -88,6 +98,9 @@ private:
     void moveOverPalette(Qt::MouseButtons buttons, int x, int y);
     void pickFromPalette(Qt::MouseButton button, int x, int y);
     void editMovement();
+    // Takes the placed object last pressed on the canvas off the level, as one undo step.
+    void deletePressedObject();
+    void cancelPending();
     // Records the end of a drag as one undo step when it moved its object.
     void finishDrag();
     void replaceLevel(const QString &stepName, const std::function<void()> &change);
@@ -98,6 +111,7 @@ private:
     level::PalettePanel *m_palettePanel;
     ui::PopupMenu *m_objectMenu;
     QAction *m_editMovementItem;
+    QAction *m_deleteObjectItem;
     level::Palette m_palette;
     std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;
@@ -105,4 +119,6 @@ private:
     // The object a drag moves (1-based, 0 for none) and where it was when the drag began.
     int m_dragged = 0;
     QPoint m_dragStart;
+    // The placed object (1-based) that the last press on the canvas landed on, 0 for none.
+    int m_pressed = 0;
 };

@@ -74,6 +74,20 @@ void movePlacement(LevelState &s, int index, QPoint topLeft)
     s.selected = 0;
 }
 
+void removePlacement(LevelState &s, int index)
+{
+    if (index >= 1 && index <= s.placements.size())
+        s.placements.removeAt(index - 1);
+    s.selected = 0;
+}
+
+void insertPlacement(LevelState &s, int index, const Placement &p)
+{
+    if (index >= 1 && index <= s.placements.size() + 1)
+        s.placements.insert(index - 1, p);
+    s.selected = 0;
+}
+
 void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file)
 {
     s.placements = placements;

@@ -25,6 +25,10 @@ void placePending(LevelState &s);
 void appendPlacement(LevelState &s, const Placement &p);
 void removeLastPlacement(LevelState &s);
 void movePlacement(LevelState &s, int index, QPoint topLeft); // index is 1-based
+// Removes placed object `index` (1-based) or puts `p` back at that index; the objects after it
+// shift by one. An index outside the list changes nothing.
+void removePlacement(LevelState &s, int index);
+void insertPlacement(LevelState &s, int index, const Placement &p);
 void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file);
 
 } // namespace level

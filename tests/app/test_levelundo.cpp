@@ -10,10 +10,13 @@
 #include "widgets/picturebox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QUndoStack>
 #include <QTest>
+
+#include <optional>
 
 using testsupport::control;
 using testsupport::readFile;
@@ -49,8 +52,19 @@ class LevelUndoTest : public QObject, protected levelwindow::Fixture {
         send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, from);
     }
 
+    // Presses and releases the left button at `at` over the canvas, unless `at` is null, then
+    // presses `key`.
+    void pressThenKey(std::optional<QPoint> at, Qt::Key key)
+    {
+        if (at)
+            drag(*at, *at);
+        QTest::keyClick(canvas(), key);
+    }
+
     // Runs one edit of a sequence: "place N x,y", "drag x,y x,y" (press, move, release),
-    // "dragback x,y x,y" (out to the second point and back), "new", "open", "undo", "redo".
+    // "dragback x,y x,y" (out to the second point and back), "delete x,y" and "backspace x,y"
+    // (a click there, then the key; without a point the key alone), "new", "open", "undo",
+    // "redo". "new" and "open" answer "Нет" when asked to save.
     void perform(const QString &edit)
     {
         const QStringList words = edit.split(QLatin1Char(' '));
@@ -64,10 +78,13 @@ class LevelUndoTest : public QObject, protected levelwindow::Fixture {
             drag(point(1), point(2));
         else if (words[0] == QLatin1String("dragback"))
             dragAndBack(point(1), point(2));
+        else if (words[0] == QLatin1String("delete") || words[0] == QLatin1String("backspace"))
+            pressThenKey(words.size() > 1 ? std::optional<QPoint>(point(1)) : std::nullopt,
+                         words[0] == QLatin1String("delete") ? Qt::Key_Delete : Qt::Key_Backspace);
         else if (words[0] == QLatin1String("new"))
-            QCOMPARE(run("actNewLevel"), 0);
+            QCOMPARE(run("actNewLevel", QString(), QStringLiteral("Нет")), 0);
         else if (words[0] == QLatin1String("open"))
-            QCOMPARE(run("actOpenLevel", m_otherLevel), 1);
+            QCOMPARE(run("actOpenLevel", m_otherLevel, QStringLiteral("Нет")), 1);
         else if (words[0] == QLatin1String("undo"))
             item("actUndo")->trigger();
         else if (words[0] == QLatin1String("redo"))
@@ -114,7 +131,7 @@ private slots:
         item("actUndo")->trigger();
         QCOMPARE(item("actRedo")->text(), QStringLiteral("Повторить перемещение"));
         QCOMPARE(item("actUndo")->text(), QStringLiteral("Отменить размещение"));
-        QCOMPARE(run("actNewLevel"), 0);
+        QCOMPARE(run("actNewLevel", QString(), QStringLiteral("Нет")), 0);
         QCOMPARE(item("actUndo")->text(), QStringLiteral("Отменить новый уровень"));
         QVERIFY(!item("actRedo")->isEnabled());
         QCOMPARE(run("actOpenLevel", m_otherLevel), 1);
@@ -160,6 +177,20 @@ private slots:
         QTest::newRow("open comes back")
             << edits("place 1 10,20;place 2 100,150;open;drag 405,305 0,0;undo;undo;redo;undo;undo;redo") << 4;
         QTest::newRow("undo past the start and redo past the end") << edits("place 1 10,20;undo;undo;redo;redo;redo") << 1;
+        QTest::newRow("delete the upper object")
+            << edits("place 1 10,20;place 2 100,150;delete 105,155;undo;redo;undo") << 3;
+        QTest::newRow("delete the lower object: undo puts it back beneath")
+            << edits("place 1 10,20;place 2 100,150;backspace 50,50;undo;redo;undo") << 3;
+        QTest::newRow("delete with nothing pressed is no step")
+            << edits("place 1 10,20;place 2 100,150;delete 600,600;undo") << 2;
+        QTest::newRow("a press elsewhere forgets the pressed object")
+            << edits("place 2 100,150;drag 105,155 105,155;drag 600,600 600,600;delete") << 1;
+        QTest::newRow("delete, drag the other, undo both")
+            << edits("place 1 10,20;place 2 100,150;place 2 400,400;delete 105,155;drag 405,405 500,450;undo;undo;redo;redo") << 5;
+        QTest::newRow("undo of a delete, then delete again")
+            << edits("place 1 10,20;place 2 100,150;delete 50,50;undo;delete 105,155;undo;undo;redo") << 3;
+        QTest::newRow("a deletion after new comes back with the level")
+            << edits("place 1 10,20;new;place 2 100,150;delete 105,155;undo;undo;undo;redo") << 4;
     }
 
     void sequences()
@@ -237,6 +268,60 @@ private slots:
         QCOMPARE(answers.fileDialogs, command == QLatin1String("open") && goesOn ? 1 : 0);
     }
 
+    // A level that never had a file is guarded once it holds objects: "Да" saves it under a name
+    // chosen in the save dialog, and cancelling that dialog cancels what asked.
+    void newLevelQuestion_data()
+    {
+        QTest::addColumn<QString>("command"); // "close", "new" or "open"
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("fileName"); // the save dialog's answer; empty cancels it
+        QTest::addColumn<bool>("goesOn");
+
+        for (const char *command : {"close", "new", "open"}) {
+            QTest::addRow("%s, Да, named", command) << command << "Да" << "fresh.tmx" << true;
+            QTest::addRow("%s, Да, save dialog cancelled", command) << command << "Да" << "" << false;
+            QTest::addRow("%s, Нет", command) << command << "Нет" << "" << true;
+            QTest::addRow("%s, Отмена", command) << command << "Отмена" << "" << false;
+        }
+    }
+
+    void newLevelQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(QString, fileName);
+        QFETCH(bool, goesOn);
+
+        place(1, QPoint(10, 20));
+        place(2, QPoint(100, 150));
+        const QString built = placements();
+        const QString file = fileName.isEmpty() ? QString() : levels(fileName);
+        // After "Да" every file dialog gets the new name (or is cancelled without one); after "Нет"
+        // the open dialog gets the other level.
+        const bool saveDialog = answer == QStringLiteral("Да");
+        levelwindow::ModalAnswers answers(saveDialog ? file : m_otherLevel, answer);
+        if (command == QLatin1String("close"))
+            QCOMPARE(m_form->close(), goesOn);
+        else
+            item(command == QLatin1String("new") ? "actNewLevel" : "actOpenLevel")->trigger();
+        QCOMPARE(answers.questions, QStringList{QStringLiteral("Сохранить изменения в новом уровне?")});
+        verifyNoErrors();
+        const bool openDialog = command == QLatin1String("open") && goesOn;
+        QCOMPARE(answers.fileDialogs, int(saveDialog) + int(openDialog));
+        if (!file.isEmpty()) {
+            QVERIFY(readFile(file).contains("x=\"100\" y=\"180\""));
+            // A new level has no file; after closing or opening the saved one, it is the level's.
+            QCOMPARE(level()->levelFilePath(), command == QLatin1String("new") ? QString() : file);
+        }
+        QCOMPARE(QFileInfo::exists(levels(QStringLiteral("fresh.tmx"))), !file.isEmpty());
+        if (command == QLatin1String("close"))
+            QCOMPARE(m_form->isVisible(), !goesOn);
+        else if (!goesOn)
+            QCOMPARE(placements(), built);
+        else if (command == QLatin1String("new"))
+            QCOMPARE(placements(), QString());
+    }
+
     // A save that fails after "Да" reports why and keeps the level and the window.
     void failedSaveCancels()
     {
@@ -260,12 +345,15 @@ private slots:
         QCOMPARE(readFile(levels(QStringLiteral("start.tmx"))), savedBytes);
     }
 
-    // No question where nothing would be lost that a file held: a level that never had a file,
-    // a level as it was saved, and one whose edits were all undone back to its save.
+    // No question where nothing would be lost: a level without a file that holds no objects
+    // (untouched, or emptied by undo or by deleting), a level as it was saved, and one whose
+    // edits were all undone back to its save.
     void noQuestion_data()
     {
         QTest::addColumn<QString>("setUp");
-        QTest::newRow("never had a file") << "no file";
+        QTest::newRow("untouched") << "untouched";
+        QTest::newRow("emptied by undo") << "emptied by undo";
+        QTest::newRow("emptied by deleting") << "emptied by deleting";
         QTest::newRow("just saved") << "saved";
         QTest::newRow("edits undone to the save") << "undone";
         QTest::newRow("just opened") << "opened";
@@ -274,12 +362,19 @@ private slots:
     void noQuestion()
     {
         QFETCH(QString, setUp);
-        if (setUp == QLatin1String("no file")) {
+        if (setUp == QLatin1String("emptied by undo")) {
             place(1, QPoint(10, 20));
             drag(QPoint(15, 25), QPoint(40, 40));
+            item("actUndo")->trigger();
+            item("actUndo")->trigger();
+        } else if (setUp == QLatin1String("emptied by deleting")) {
+            place(1, QPoint(10, 20));
+            place(2, QPoint(100, 150));
+            pressThenKey(QPoint(105, 155), Qt::Key_Delete);
+            pressThenKey(QPoint(15, 25), Qt::Key_Delete);
         } else if (setUp == QLatin1String("opened")) {
             QCOMPARE(run("actOpenLevel", m_otherLevel), 1);
-        } else {
+        } else if (setUp != QLatin1String("untouched")) {
             buildAndSaveLevel();
             if (setUp == QLatin1String("undone")) {
                 drag(QPoint(105, 155), QPoint(205, 255));

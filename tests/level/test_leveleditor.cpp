@@ -215,16 +215,17 @@ private slots:
         }
     }
 
-    void releaseOnAThumbnailBeforeAnyPanelMovementPicksEntryOne()
+    void releaseOnAThumbnailPicksThatThumbnail()
     {
-        const QString first = addObject(QStringLiteral("a"), solidPicture(30, 30, red));
+        addObject(QStringLiteral("a"), solidPicture(30, 30, red));
         addObject(QStringLiteral("b"), solidPicture(30, 30, green));
-        addObject(QStringLiteral("c"), solidPicture(30, 30, blue));
-        // Movement over a thumbnail is not palette movement.
+        const QString third = addObject(QStringLiteral("c"), solidPicture(30, 30, blue));
+        // Movement over a thumbnail counts as palette movement, in the panel's coordinates.
         moveOver(thumbnail(3), QPoint(10, 10));
+        QCOMPARE(st().lastPalettePos, QPoint(10, 110));
         release(thumbnail(3), Qt::LeftButton, QPoint(10, 10));
         QVERIFY(st().pending.pending);
-        QCOMPARE(st().pending.picturePath, first);
+        QCOMPARE(st().pending.picturePath, third);
     }
 
     void secondPickReplacesThePendingObject()
