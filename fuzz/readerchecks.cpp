@@ -14,6 +14,7 @@
 #include "level/levelfile.h"
 #include "level/levelrender.h"
 #include "level/levelstate.h"
+#include "level/phonekeys.h"
 #include "workspace/objectfiles.h"
 
 #include <QBuffer>
@@ -271,6 +272,27 @@ void copyClipped(QImage &surface, const QImage &picture, QPoint at)
                     size_t(right - left) * sizeof(QRgb));
 }
 
+// What must hold of an opened object's movement: none on a background, no settings without a
+// movement, a speed from 0 to 100 and each key a phone key steering one direction only.
+QString movementProblem(const level::Placement &p)
+{
+    const level::Movement &m = p.movement;
+    if (m.type == level::Movement::Type::None)
+        return m == level::Movement() ? QString() : QStringLiteral("settings without a movement");
+    if (p.kind == ws::kindFon)
+        return QStringLiteral("a background that moves");
+    if (m.speed < 0 || m.speed > level::Movement::maxSpeed)
+        return QStringLiteral("speed %1").arg(m.speed);
+    for (int d = 0; d < level::directionCount; ++d) {
+        const QString &key = m.keys[size_t(d)];
+        if (!key.isEmpty() && !level::isKeyCode(key))
+            return QStringLiteral("the key \"%1\" is no key code").arg(key);
+        if (level::directionWithKey(m, key, level::Direction(d)))
+            return QStringLiteral("the key \"%1\" steers two directions").arg(key);
+    }
+    return QString();
+}
+
 // What must hold of any level openLevel returns; empty when it all does.
 QString openedLevelProblem(const level::OpenedLevel &opened, const LevelScratch &scratch)
 {
@@ -298,6 +320,8 @@ QString openedLevelProblem(const level::OpenedLevel &opened, const LevelScratch 
         // Hit tests add an object's size to its position.
         if (qint64(p.x) + p.width > INT_MAX || qint64(p.y) + p.height > INT_MAX)
             return which + QStringLiteral("its far edge lies beyond the range of 32-bit coordinates");
+        if (const QString problem = movementProblem(p); !problem.isEmpty())
+            return which + problem;
     }
     return QString();
 }

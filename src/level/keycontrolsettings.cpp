@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QSlider>
 
-KeyControlSettings::KeyControlSettings(QWidget *parent) : QDialog(parent)
+#include <array>
+
+KeyControlSettings::KeyControlSettings(QWidget *parent, const level::Movement &shown) : QDialog(parent)
 {
     s_newest = this;
     ui::setUpWindow(this, "fmsbContrKlav", tr("Настройки режима перемещения"), 192, 112, 291, 483);
@@ -31,6 +33,14 @@ KeyControlSettings::KeyControlSettings(QWidget *parent) : QDialog(parent)
     m_rightKeyEdit = keyEdit("Edit2", 64);
     m_upKeyEdit = keyEdit("Edit3", 88);
     m_downKeyEdit = keyEdit("Edit4", 112);
+    // Below the directions, in the space above the buttons.
+    m_keyInUseLabel = ui::label(this, "lbKeyInUse", 16, 365, 259, 15, QString());
+
+    if (shown.type == level::Movement::Type::EightDirections) {
+        m_speedSlider->setValue(shown.speed);
+        for (int d = 0; d < level::directionCount; ++d)
+            keyEditOf(level::Direction(d))->setText(shown.keys[size_t(d)]);
+    }
 
     m_okButton = ui::speedButton(this, "SpeedButton1", 40, 384, 81, 17, tr("Да"));
     m_cancelButton = ui::speedButton(this, "SpeedButton2", 160, 384, 81, 17, tr("Отмена"));
@@ -42,24 +52,49 @@ level::ClickEdit *KeyControlSettings::keyEdit(const char *name, int top)
     return ui::place(new level::ClickEdit(m_movementBox), name, 64, top, 41, 21);
 }
 
+level::ClickEdit *KeyControlSettings::keyEditOf(level::Direction direction) const
+{
+    const std::array<level::ClickEdit *, level::directionCount> edits{m_leftKeyEdit, m_rightKeyEdit, m_upKeyEdit,
+                                                                      m_downKeyEdit};
+    return edits[size_t(direction)];
+}
+
 void KeyControlSettings::connectHandlers()
 {
-    for (level::ClickEdit *edit : {m_leftKeyEdit, m_rightKeyEdit, m_upKeyEdit, m_downKeyEdit})
-        ui::connectGuardedCall(edit, &level::ClickEdit::clicked, this, [this, edit] { chooseKeyInto(edit); });
+    for (int d = 0; d < level::directionCount; ++d)
+        ui::connectGuardedCall(keyEditOf(level::Direction(d)), &level::ClickEdit::clicked, this,
+                               [this, d] { chooseKey(level::Direction(d)); });
     ui::connectGuarded0(m_okButton, &ui::SpeedButton::clicked, this, &KeyControlSettings::confirm);
     ui::connectGuarded0(m_cancelButton, &ui::SpeedButton::clicked, this, &KeyControlSettings::cancel);
 }
 
-void KeyControlSettings::chooseKeyInto(QLineEdit *edit)
+void KeyControlSettings::chooseKey(level::Direction direction)
 {
     auto *chooser = new KeyChooser(this);
     chooser->exec();
-    edit->setText(chooser->selectedKey());
+    const QString code = chooser->selectedKey();
+    if (const auto holder = level::directionWithKey(shownMovement(), code, direction)) {
+        m_keyInUseLabel->setText(tr("Клавиша «%1» уже задана: %2")
+                                     .arg(code, level::directionCaption(*holder)));
+        return;
+    }
+    m_keyInUseLabel->clear();
+    keyEditOf(direction)->setText(code);
 }
 
-// "Да" keeps nothing: it closes the window as "Отмена" does.
+level::Movement KeyControlSettings::shownMovement() const
+{
+    level::Movement movement;
+    movement.type = level::Movement::Type::EightDirections;
+    movement.speed = m_speedSlider->value();
+    for (int d = 0; d < level::directionCount; ++d)
+        movement.keys[size_t(d)] = keyEditOf(level::Direction(d))->text();
+    return movement;
+}
+
 void KeyControlSettings::confirm()
 {
+    m_confirmed = shownMovement();
     close();
 }
 

@@ -67,6 +67,26 @@ void DeleteCommand::redo()
         removePlacement(state(), m_index);
 }
 
+MovementCommand::MovementCommand(int index, const Movement &before, const Movement &after)
+    //: Undo step name, then after the line break its form shown after "Отменить" or "Повторить" in
+    //: the Правка menu.
+    : QUndoCommand(QCoreApplication::translate("LevelCommands", "настройка перемещения\nнастройку перемещения")),
+      m_index(index),
+      m_before(before), m_after(after)
+{
+}
+
+void MovementCommand::undo()
+{
+    setMovement(state(), m_index, m_before);
+}
+
+void MovementCommand::redo()
+{
+    if (!firstRedo(m_done))
+        setMovement(state(), m_index, m_after);
+}
+
 ReplaceLevelCommand::ReplaceLevelCommand(const QString &text, const QList<Placement> &before,
                                          const LevelFileName &fileBefore)
     : QUndoCommand(text), m_before(before), m_fileBefore(fileBefore), m_after(state().placements),

@@ -46,6 +46,20 @@ private:
     bool m_done = true;
 };
 
+// A placed object's movement settings changed in the movement dialogs.
+class MovementCommand : public QUndoCommand {
+public:
+    MovementCommand(int index, const Movement &before, const Movement &after);
+    void undo() override;
+    void redo() override;
+
+private:
+    int m_index;
+    Movement m_before;
+    Movement m_after;
+    bool m_done = true;
+};
+
 // A new level or an opened one replacing the level before it.
 class ReplaceLevelCommand : public QUndoCommand {
 public:

@@ -17,7 +17,9 @@
 #include "widgets/scrollthumbs.h"
 #include "workspace/objectfiles.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QUndoStack>
 
 LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
@@ -43,6 +45,8 @@ LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
     m_editMovementItem = ui::menuItem(m_objectMenu, "N1", tr("редактировать перемещение"));
     m_deleteObjectItem = ui::menuItem(m_objectMenu, "actDeleteObject", tr("удалить объект"));
     m_canvas->setPopupMenu(m_objectMenu);
+    // A placed object with movement says what it is when the pointer rests on it.
+    m_canvas->installEventFilter(this);
 
     setWidget(content);
     resize(1001, 647);
@@ -299,10 +303,37 @@ void LevelEditor::pickFromPalette(Qt::MouseButton, int, int)
     s.pending.kind = m_palette.kinds[picked - 1];
 }
 
+// The dialogs open on the placed object the pop-up was opened on, and a movement confirmed there
+// becomes that object's, as one undo step.
 void LevelEditor::editMovement()
 {
-    auto *chooser = new MovementTypeChooser(this);
+    level::LevelState &s = level::state();
+    const int target = m_pressed;
+    const bool placed = target >= 1 && target <= s.placements.size();
+    const level::Movement current = placed ? s.placements[target - 1].movement : level::Movement{};
+    auto *chooser = new MovementTypeChooser(this, current);
     chooser->exec();
+    const std::optional<level::Movement> &chosen = chooser->chosenMovement();
+    if (!placed || !chosen || *chosen == current)
+        return;
+    level::setMovement(s, target, *chosen);
+    m_history->push(new level::MovementCommand(target, current, *chosen));
+}
+
+bool LevelEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_canvas && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const level::LevelState &s = level::state();
+        const int hit = level::hitPlacement(s.placements, help->pos());
+        const QString summary = hit > 0 ? level::movementSummary(s.placements[hit - 1].movement) : QString();
+        if (summary.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), summary, m_canvas);
+        return true;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void LevelEditor::deletePressedObject()

@@ -83,6 +83,7 @@ public:
 protected:
     // Delete and Backspace delete the pressed object, Esc cancels the pending one.
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/movement.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -24,6 +26,7 @@ struct Placement {
     int y = 0;
     int width = 0;
     int height = 0;
+    Movement movement; // none for a newly placed object
 };
 
 // The object picked in the palette that waits for its drop on the canvas.

@@ -8,7 +8,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-MovementTypeChooser::MovementTypeChooser(QWidget *parent) : QDialog(parent)
+MovementTypeChooser::MovementTypeChooser(QWidget *parent, const level::Movement &current)
+    : QDialog(parent), m_current(current)
 {
     s_newest = this;
     ui::setUpWindow(this, "fmMovementType", tr("Выбор типа движения"), 192, 112, 249, 378);
@@ -45,8 +46,9 @@ void MovementTypeChooser::connectHandlers()
 
 void MovementTypeChooser::setUpKeyControl()
 {
-    auto *settings = new KeyControlSettings(this);
+    auto *settings = new KeyControlSettings(this, m_current);
     settings->exec();
+    m_chosen = settings->confirmedMovement();
     close();
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "level/movement.h"
+
 #include <QDialog>
 #include <QPointer>
+
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -15,7 +19,11 @@ class SpeedButton;
 class MovementTypeChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit MovementTypeChooser(QWidget *parent = nullptr);
+    // `current` is the movement the key-control settings open with.
+    explicit MovementTypeChooser(QWidget *parent = nullptr, const level::Movement &current = {});
+
+    // The movement confirmed in the key-control settings, if they were closed with "Да".
+    const std::optional<level::Movement> &chosenMovement() const { return m_chosen; }
 
     // The most recently created chooser, or null once it is gone.
     static MovementTypeChooser *newest() { return s_newest; }
@@ -37,4 +45,6 @@ private:
     ui::SpeedButton *m_plannedPathButton;
     ui::SpeedButton *m_staticButton;
     QPushButton *m_cancelButton;
+    level::Movement m_current;
+    std::optional<level::Movement> m_chosen;
 };

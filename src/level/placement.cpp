@@ -88,6 +88,12 @@ void insertPlacement(LevelState &s, int index, const Placement &p)
     s.selected = 0;
 }
 
+void setMovement(LevelState &s, int index, const Movement &movement)
+{
+    if (index >= 1 && index <= s.placements.size())
+        s.placements[index - 1].movement = movement;
+}
+
 void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file)
 {
     s.placements = placements;

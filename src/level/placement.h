@@ -29,6 +29,8 @@ void movePlacement(LevelState &s, int index, QPoint topLeft); // index is 1-base
 // shift by one. An index outside the list changes nothing.
 void removePlacement(LevelState &s, int index);
 void insertPlacement(LevelState &s, int index, const Placement &p);
+// Gives placed object `index` (1-based) its movement; an index outside the list changes nothing.
+void setMovement(LevelState &s, int index, const Movement &movement);
 void replaceLevel(LevelState &s, const QList<Placement> &placements, const LevelFileName &file);
 
 } // namespace level

@@ -14,6 +14,10 @@ struct Property {
     QString name;
     QString type;
     QString value;
+    // Where the property stands in the file it was read from (0 for one made in memory), so
+    // that a mapping that refuses its value can say where.
+    qint64 line = 0;
+    qint64 column = 0;
 };
 using Properties = QList<Property>;
 
@@ -69,6 +73,9 @@ struct MapObject {
     double y = 0;
     double width = 0; // 0 when the file does not say: the tile's size applies
     double height = 0;
+    Properties properties;
+    qint64 line = 0; // where the object starts in the file it was read from; 0 for one made in memory
+    qint64 column = 0;
 };
 
 // A tile layer: `gids` holds width x height cells row by row, 0 for an empty cell.

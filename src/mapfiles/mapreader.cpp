@@ -227,6 +227,8 @@ private:
                 continue;
             }
             Property p;
+            p.line = m_xml.lineNumber();
+            p.column = m_xml.columnNumber();
             p.name = text(QStringLiteral("name"));
             p.type = text(QStringLiteral("type"));
             // A property without a value attribute holds its value as text (several lines) or, for a
@@ -553,6 +555,8 @@ private:
         if (++m_objectCount > maxObjects)
             fail(QCoreApplication::translate("MapReader", "the map holds more than %1 objects").arg(maxObjects));
         MapObject object;
+        object.line = at.line;
+        object.column = at.column;
         object.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
         object.type = typeAttribute();
         object.x = realAttribute(QStringLiteral("x"));
@@ -588,11 +592,10 @@ private:
         }
         while (nextChild()) {
             if (m_xml.name() == QLatin1String("properties")) {
-                if (isTile)
-                    leftOut(QCoreApplication::translate("MapReader", "object properties"));
-            } else {
-                isTile = false;
+                object.properties = properties();
+                continue;
             }
+            isTile = false;
             skip();
         }
         if (!isTile) {

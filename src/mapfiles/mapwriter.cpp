@@ -64,7 +64,11 @@ public:
             m_xml.writeAttribute(QStringLiteral("name"), group.name);
             m_xml.writeAttribute(QStringLiteral("draworder"), QStringLiteral("index"));
             for (const MapObject &object : group.objects) {
-                m_xml.writeEmptyElement(QStringLiteral("object"));
+                // An object without properties stays an empty element.
+                if (object.properties.isEmpty())
+                    m_xml.writeEmptyElement(QStringLiteral("object"));
+                else
+                    m_xml.writeStartElement(QStringLiteral("object"));
                 m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id));
                 m_xml.writeAttribute(QStringLiteral("gid"), QString::number(object.gid));
                 if (!object.type.isEmpty())
@@ -74,6 +78,10 @@ public:
                 if (object.width > 0 && object.height > 0) {
                     m_xml.writeAttribute(QStringLiteral("width"), number(object.width));
                     m_xml.writeAttribute(QStringLiteral("height"), number(object.height));
+                }
+                if (!object.properties.isEmpty()) {
+                    properties(object.properties);
+                    m_xml.writeEndElement();
                 }
             }
             m_xml.writeEndElement();

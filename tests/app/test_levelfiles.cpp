@@ -216,6 +216,38 @@ private slots:
         QTest::newRow("x not a number") << "open" << "file" << objects("<object id=\"1\" gid=\"1\" x=\"inf\" y=\"40\"/>\n") << "is not a number";
         QTest::newRow("missing tileset file") << "open" << "file" << map("<tileset firstgid=\"1\" source=\"gone.tsx\"/>\n")
                                               << "its tileset file cannot be read";
+        // Movement settings that cannot be: each refusal names the object.
+        const auto moving = [&](const QByteArray &properties, const QByteArray &type = "") {
+            return objects("<object id=\"7\" gid=\"1\"" + type + " x=\"1\" y=\"40\">\n<properties>\n" + properties
+                           + "</properties>\n</object>\n");
+        };
+        const auto property = [](const char *name, const char *value, const char *type = nullptr) {
+            return QByteArray("<property name=\"") + name + "\"" + (type ? QByteArray(" type=\"") + type + "\"" : QByteArray())
+                   + " value=\"" + value + "\"/>\n";
+        };
+        const QByteArray eight = property("movement", "eight-directions");
+        for (const char *speed : {"40.5", "-1", "101", "", "1e2", " 4"})
+            QTest::addRow("speed \"%s\"", speed) << "open" << "file" << moving(eight + property("speed", speed, "int"))
+                                                << QStringLiteral("object 7: the speed \"%1\" is not a whole number from 0 to 100").arg(QLatin1String(speed));
+        for (const char *key : {"VL", "5 ", "", "left", "enter2"})
+            QTest::addRow("key \"%s\"", key) << "open" << "file" << moving(eight + property("key-up", key))
+                                              << QStringLiteral("object 7: \"%1\" is no phone key code (key-up)").arg(QLatin1String(key));
+        QTest::newRow("a key as a number") << "open" << "file" << moving(eight + property("key-up", "5", "int"))
+                                           << "object 7: \"5\" is no phone key code (key-up)";
+        QTest::newRow("one key for two directions")
+            << "open" << "file" << moving(eight + property("key-left", "4") + property("key-down", "4"))
+            << "object 7: the key \"4\" steers two directions (key-left and key-down)";
+        QTest::newRow("an unknown movement") << "open" << "file" << moving(property("movement", "platform"))
+                                             << "object 7: the movement \"platform\" is not known";
+        QTest::newRow("speed twice") << "open" << "file" << moving(eight + property("speed", "4", "int") + property("speed", "5", "int"))
+                                     << "object 7: \"speed\" is given twice";
+        QTest::newRow("movement on a background") << "open" << "file" << moving(eight, " type=\"fon\"")
+                                                  << "object 7: a background (\"fon\") cannot move";
+        QTest::newRow("movement on the tile, not the object")
+            << "open" << "file"
+            << objects("<object id=\"7\" gid=\"1\" x=\"1\" y=\"40\"/>\n")
+                   .replace("<image source", "<properties><property name=\"speed\" type=\"int\" value=\"5\"/></properties><image source")
+            << "tile 0 of the tileset \"objects\" holds \"speed\", which belongs to an object";
         QTest::newRow("save: levels is a file") << "save" << "levels is a file" << QByteArray() << "the folder cannot be made";
         QTest::newRow("save: the level's file became a folder") << "save" << "file is a folder" << QByteArray() << "refers to a directory";
         QTest::newRow("save: disk full") << "save" << "write limit" << QByteArray() << "File too large";

@@ -252,6 +252,96 @@ private slots:
         QCOMPARE(level::openLevel(saved).placements.value(0).objectFile, file(QStringLiteral("hero.bvt")));
     }
 
+    // A movement is kept as the object's properties: read back as it was written, with a key not
+    // chosen left out, and nothing at all for an object that does not move.
+    void movementRoundTrip_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("arrows") << 40 << QStringList{QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+        QTest::newRow("signs and digits") << 100 << QStringList{QStringLiteral("*"), QStringLiteral("#"), QStringLiteral("0"), QStringLiteral("enter")};
+        QTest::newRow("speed 0, two keys") << 0 << QStringList{QString(), QStringLiteral("ls"), QString(), QStringLiteral("rs")};
+        QTest::newRow("no keys") << 55 << QStringList{QString(), QString(), QString(), QString()};
+    }
+    void movementRoundTrip()
+    {
+        QFETCH(int, speed);
+        QFETCH(QStringList, keys);
+        level::Placement still;
+        still.picturePath = file(QStringLiteral("hero.bmp"));
+        still.kind = QStringLiteral("active");
+        level::Placement moving = still;
+        moving.x = 50;
+        moving.movement.type = level::Movement::Type::EightDirections;
+        moving.movement.speed = speed;
+        for (int d = 0; d < level::directionCount; ++d)
+            moving.movement.keys[size_t(d)] = keys[d];
+        const QString path = file(QStringLiteral("moving.tmx"));
+        level::saveLevel(path, {still, moving});
+
+        const QByteArray bytes = testsupport::readFile(path);
+        // The object that does not move stays an empty element.
+        QVERIFY(bytes.contains(" x=\"0\" y=\"30\" width=\"20\" height=\"30\"/>"));
+        QVERIFY(bytes.contains("<property name=\"movement\" value=\"eight-directions\"/>"));
+        QVERIFY(bytes.contains("<property name=\"speed\" type=\"int\" value=\"" + QByteArray::number(speed) + "\"/>"));
+        const char *const names[] = {"key-left", "key-right", "key-up", "key-down"};
+        for (int d = 0; d < level::directionCount; ++d)
+            QCOMPARE(bytes.contains(QByteArray("name=\"") + names[d] + "\""), !keys[d].isEmpty());
+
+        const level::OpenedLevel opened = level::openLevel(path);
+        QCOMPARE(opened.leftOut, QStringList());
+        QCOMPARE(opened.placements.size(), 2);
+        QVERIFY(opened.placements[0].movement == level::Movement());
+        QVERIFY(opened.placements[1].movement == moving.movement);
+    }
+
+    // A level without movement is written as before: its objects are empty elements.
+    void levelWithoutMovementHasNoObjectProperties()
+    {
+        level::Placement still;
+        still.picturePath = file(QStringLiteral("sky.bmp"));
+        still.kind = QStringLiteral("fon");
+        const QString path = file(QStringLiteral("still.tmx"));
+        level::saveLevel(path, {still, still});
+        const QByteArray bytes = testsupport::readFile(path);
+        QCOMPARE(bytes.count("<properties>"), 0);
+        QCOMPARE(bytes.count("height=\"40\"/>"), 2);
+    }
+
+    // A refused value is named where it stands: the property's line and column.
+    void movementRefusalSaysWhere()
+    {
+        const QByteArray bytes = mapAround("<objectgroup>\n<object id=\"4\" gid=\"1\" x=\"0\" y=\"30\">\n<properties>\n"
+                                           "<property name=\"movement\" value=\"eight-directions\"/>\n"
+                                           "  <property name=\"speed\" type=\"int\" value=\"40.5\"/>\n"
+                                           "</properties>\n</object>\n</objectgroup>\n");
+        const int line = int(bytes.left(bytes.indexOf("  <property name=\"speed\"")).count('\n')) + 1;
+        const QString refusal = refusalOf(bytes);
+        QVERIFY2(refusal.contains(QStringLiteral("line %1, column ").arg(line)), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("object 4: the speed \"40.5\"")), qPrintable(refusal));
+    }
+
+    // Without "movement", a speed or a key belongs to some other tool: left out, never refused.
+    void settingsWithoutAMovementAreLeftOut()
+    {
+        const level::OpenedLevel opened = open(mapAround(
+            "<objectgroup><object gid=\"1\" x=\"0\" y=\"30\"><properties><property name=\"speed\" value=\"fast\"/>"
+            "<property name=\"key-left\" value=\"vl\"/></properties></object>"
+            "<object gid=\"2\" x=\"0\" y=\"40\"/></objectgroup>"));
+        QCOMPARE(opened.leftOut, QStringList{QStringLiteral("object properties (2 times)")});
+        QVERIFY(opened.placements[0].movement == level::Movement());
+    }
+
+    void unknownObjectPropertyIsLeftOut()
+    {
+        const level::OpenedLevel opened = open(mapAround(
+            "<objectgroup><object gid=\"1\" x=\"0\" y=\"30\"><properties><property name=\"hp\" type=\"int\" value=\"3\"/>"
+            "<property name=\"movement\" value=\"eight-directions\"/></properties></object>"
+            "<object gid=\"2\" x=\"0\" y=\"40\"/></objectgroup>"));
+        QCOMPARE(opened.leftOut, QStringList{QStringLiteral("object properties")});
+        QCOMPARE(opened.placements[0].movement.type, level::Movement::Type::EightDirections);
+    }
+
     void leftOut_data()
     {
         QTest::addColumn<QByteArray>("bytes");

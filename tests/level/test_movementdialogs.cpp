@@ -5,6 +5,7 @@
 #include "support/testsupport.h"
 #include "widgets/speedbutton.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -207,6 +208,78 @@ private slots:
         }
         QCOMPARE(seen.size(), 2);
         QVERIFY(seen[0] != seen[1]);
+    }
+
+    // The settings open showing the movement they are given, and hand back what they show only
+    // when "Да" closes them.
+    void settingsShowAndConfirmAMovement_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("Да") << QStringLiteral("SpeedButton1") << true;
+        QTest::newRow("Отмена") << QStringLiteral("SpeedButton2") << false;
+        QTest::newRow("close box") << QString() << false;
+    }
+    void settingsShowAndConfirmAMovement()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, confirmed);
+        level::Movement shown;
+        shown.type = level::Movement::Type::EightDirections;
+        shown.speed = 40;
+        shown.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QString(), QStringLiteral("#")};
+        MovementTypeChooser chooser(nullptr, shown);
+        whenModalOf<MovementTypeChooser>([](MovementTypeChooser *dialog) { control<ui::SpeedButton>(dialog, "sbContrKlav")->click(); });
+        whenModalOf<KeyControlSettings>([&](KeyControlSettings *settings) {
+            QCOMPARE(control<QSlider>(settings, "TrackBar1")->value(), 40);
+            const QStringList texts{control<QLineEdit>(settings, "Edit1")->text(), control<QLineEdit>(settings, "Edit2")->text(),
+                                    control<QLineEdit>(settings, "Edit3")->text(), control<QLineEdit>(settings, "Edit4")->text()};
+            QCOMPARE(texts, QStringList({QStringLiteral("vl"), QStringLiteral("vp"), QString(), QStringLiteral("#")}));
+            control<QSlider>(settings, "TrackBar1")->setValue(85);
+            chooseKey(control<QLineEdit>(settings, "Edit3"), QStringLiteral("SpeedButton3"));
+            if (how.isEmpty())
+                settings->close();
+            else
+                QTest::mouseClick(control<ui::SpeedButton>(settings, qPrintable(how)), Qt::LeftButton);
+        });
+        chooser.exec();
+        QCOMPARE(chooser.chosenMovement().has_value(), confirmed);
+        if (confirmed) {
+            level::Movement expected = shown;
+            expected.speed = 85;
+            expected.keys[size_t(level::Direction::Up)] = QStringLiteral("vv");
+            QVERIFY(*chooser.chosenMovement() == expected);
+        }
+    }
+
+    // A key that steers another direction is refused: the edit keeps its key, and the window says
+    // which direction has it until a key is taken.
+    void keyOfAnotherDirectionIsRefused()
+    {
+        KeyControlSettings settings;
+        auto *left = control<QLineEdit>(&settings, "Edit1");
+        auto *up = control<QLineEdit>(&settings, "Edit3");
+        auto *inUse = control<QLabel>(&settings, "lbKeyInUse");
+        QVERIFY(inUse->text().isEmpty());
+        // Under the directions' box, above the buttons, inside the window.
+        const QRect box = control<QWidget>(&settings, "GroupBox1")->geometry();
+        QVERIFY(inUse->geometry().top() >= box.bottom());
+        QVERIFY(inUse->geometry().bottom() < control<QWidget>(&settings, "SpeedButton1")->geometry().top());
+        QVERIFY(settings.rect().contains(inUse->geometry()));
+
+        QCOMPARE(chooseKey(left, QStringLiteral("SpeedButton2")), QStringLiteral("vl"));
+        QCOMPARE(chooseKey(up, QStringLiteral("SpeedButton3")), QStringLiteral("vv"));
+        QCOMPARE(chooseKey(up, QStringLiteral("SpeedButton2")), QStringLiteral("vv"));
+        QCOMPARE(inUse->text(), QStringLiteral("Клавиша «vl» уже задана: Влево"));
+        QCOMPARE(left->text(), QStringLiteral("vl"));
+        // Choosing the key a direction has already again keeps it.
+        QCOMPARE(chooseKey(left, QStringLiteral("SpeedButton2")), QStringLiteral("vl"));
+        QVERIFY(inUse->text().isEmpty());
+        // The close box clears a key, which frees it for another direction.
+        QCOMPARE(chooseKey(left, QString()), QString());
+        QCOMPARE(chooseKey(up, QStringLiteral("SpeedButton2")), QStringLiteral("vl"));
+        QVERIFY(inUse->text().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void inertAndDisabledButtonsLeaveTheChooserOpen()
