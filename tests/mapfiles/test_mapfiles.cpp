@@ -92,7 +92,10 @@ private slots:
         mapfiles::ObjectGroup group;
         group.id = 1;
         group.name = QStringLiteral("objects");
-        group.objects = {{1, 1, QString(), -5, 43, 64, 48}, {2, 2, QStringLiteral("fon"), 2147483000, 10, 32, 16}};
+        // The second object carries properties, a whole number among them.
+        const mapfiles::Properties speed{{QStringLiteral("movement"), QString(), QStringLiteral("eight-directions")},
+                                         {QStringLiteral("speed"), mapfiles::intType, QStringLiteral("40")}};
+        group.objects = {{1, 1, QString(), -5, 43, 64, 48, {}}, {2, 2, QStringLiteral("fon"), 2147483000, 10, 32, 16, speed}};
         map.objectGroups = {group};
 
         const QString file = path(QStringLiteral("levels/one.tmx"));
@@ -126,6 +129,15 @@ private slots:
         QCOMPARE(objects[0].y, 43.0);
         QCOMPARE(objects[1].x, 2147483000.0);
         QCOMPARE(objects[1].type, QStringLiteral("fon"));
+        QVERIFY(objects[0].properties.isEmpty());
+        QCOMPARE(objects[1].properties.size(), 2);
+        QCOMPARE(objects[1].properties[1].name, QStringLiteral("speed"));
+        QCOMPARE(objects[1].properties[1].type, mapfiles::intType);
+        QCOMPARE(objects[1].properties[1].value, QStringLiteral("40"));
+        // Each property, and each object, knows where it stands in the file.
+        const QList<QByteArray> lines = text.split('\n');
+        QVERIFY(lines.value(objects[1].properties[1].line - 1).contains("name=\"speed\""));
+        QVERIFY(lines.value(objects[1].line - 1).contains("<object id=\"2\""));
         QCOMPARE(back.tileFor(objects[1].gid).tile->image.source, sky.image.source);
 
         // The same model written again gives the same bytes.
@@ -380,9 +392,9 @@ private slots:
                                       "<object id=\"2\" gid=\"1\" x=\"1\" y=\"1\"><properties><property name=\"hp\" value=\"4\"/>"
                                       "</properties></object>\n"
                                       "<object id=\"3\" template=\"door.tx\" x=\"1\" y=\"1\"/>\n</objectgroup>\n")
+            // Object properties are kept in the model; what a file's user takes of them is its own choice.
             << QStringList{QStringLiteral("object rotation"), QStringLiteral("object names"),
-                           QStringLiteral("object properties (2 times)"), QStringLiteral("objects made from templates"),
-                           QStringLiteral("objects that are not tiles")};
+                           QStringLiteral("objects made from templates"), QStringLiteral("objects that are not tiles")};
         QTest::newRow("tile collision shapes")
             << mapAround("<tileset firstgid=\"1\" name=\"objects\" tilecount=\"1\" columns=\"0\">\n"
                          " <tile id=\"0\"><image source=\"a.bmp\"/><objectgroup><object x=\"0\" y=\"0\"/></objectgroup></tile>\n"
