@@ -480,6 +480,10 @@
         <source>Unknown error</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -610,6 +614,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Клавиша «%1» уже задана: %2</source>
+        <translation>Key &quot;%1&quot; is already in use: %2</translation>
+    </message>
 </context>
 <context>
     <name>LevelCommands</name>
@@ -622,6 +630,18 @@
         <source>перемещение</source>
         <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
         <translation>move object</translation>
+    </message>
+    <message>
+        <source>удаление</source>
+        <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
+        <translation>delete object</translation>
+    </message>
+    <message>
+        <source>настройка перемещения
+настройку перемещения</source>
+        <extracomment>Undo step name, then after the line break its form shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
+        <translation>movement settings
+movement settings</translation>
     </message>
 </context>
 <context>
@@ -639,6 +659,10 @@
         <source>открытие уровня</source>
         <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
         <translation>open level</translation>
+    </message>
+    <message>
+        <source>удалить объект</source>
+        <translation>delete object</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,42 @@
     <message>
         <source>tile animations</source>
         <translation>tile animations</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: tile %3 of the tileset &quot;%4&quot; holds &quot;%5&quot;, which belongs to an object</source>
+        <translation>line %1, column %2: tile %3 of the tileset &quot;%4&quot; holds &quot;%5&quot;, which belongs to an object</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: object %3: %4</source>
+        <translation>line %1, column %2: object %3: %4</translation>
+    </message>
+    <message>
+        <source>object properties</source>
+        <translation>object properties</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>&quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot;)</source>
+        <translation>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>the speed &quot;%1&quot; is not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone key code (%2)</source>
+        <translation>&quot;%1&quot; is no phone key code (%2)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; steers two directions (%2 and %3)</source>
+        <translation>the key &quot;%1&quot; steers two directions (%2 and %3)</translation>
+    </message>
+    <message>
+        <source>a background (&quot;%1&quot;) cannot move</source>
+        <translation>a background (&quot;%1&quot;) cannot move</translation>
     </message>
 </context>
 <context>
@@ -813,6 +873,18 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в новом уровне?</source>
+        <translation>Save changes to the new level?</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Играть</source>
+        <translation>Play</translation>
     </message>
 </context>
 <context>
@@ -1014,10 +1086,6 @@
         <translation>hidden objects</translation>
     </message>
     <message>
-        <source>object properties</source>
-        <translation>object properties</translation>
-    </message>
-    <message>
         <source>objects that are not tiles</source>
         <translation>objects that are not tiles</translation>
     </message>
@@ -1035,6 +1103,30 @@
             <numerusform>%1 (%n time)</numerusform>
             <numerusform>%1 (%n times)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Movement</name>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>8 направлений, скорость %1, клавиши: %2</source>
+        <extracomment>A placed object&apos;s tooltip on the level canvas: its movement, speed and keys (left, right, up, down).</extracomment>
+        <translation>8 directions, speed %1, keys: %2</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1259,44 @@
     </message>
 </context>
 <context>
+    <name>PlayObjectFile</name>
+    <message>
+        <source>line %1 of the active object file is not a whole number</source>
+        <translation>line %1 of the active object file is not a whole number</translation>
+    </message>
+    <message>
+        <source>an active object file is not larger than %1 bytes</source>
+        <translation>an active object file is not larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not an active object file</source>
+        <translation>it is not an active object file</translation>
+    </message>
+    <message>
+        <source>an active object file holds %1 lines, this one %2</source>
+        <translation>an active object file holds %1 lines, this one %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayWindow</name>
+    <message>
+        <source>Brevanto - Игра</source>
+        <translation>Brevanto - Game</translation>
+    </message>
+    <message>
+        <source>Экран</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
     <name>PngDecode</name>
     <message>
         <source>Cannot decode PNG file &quot;%1&quot;: %2</source>
@@ -1179,6 +1309,21 @@
     <message>
         <source>the picture is %1 x %2 pixels, more than a tileset may be (at most %3 pixels on a side and %4 MiB decoded)</source>
         <translation>the picture is %1 x %2 pixels, more than a tileset may be (at most %3 pixels on a side and %4 MiB decoded)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>Объект «%1» уже есть. Заменить его?</source>
+        <translation>The object &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1365,85 @@
     <message>
         <source>A picture of %1 x %2 pixels is too large to make</source>
         <translation>A picture of %1 x %2 pixels is too large to make</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Cannot allocate memory</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ QStringList available()
     const QStringList files = QDir(builtInFolder).entryList({builtInPrefix + QStringLiteral("*.qm")}, QDir::Files);
     for (const QString &file : files)
         codes << file.mid(builtInPrefix.size()).chopped(3);
+    codes.removeDuplicates();
     codes.sort();
     return codes;
 }
@@ -32,8 +33,7 @@ Translations::Translations(const QString &code)
         if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get()))
             m_installed.push_back(std::move(translator));
     };
-    if (code != sourceLanguage)
-        install(builtInPrefix + code, builtInFolder);
+    install(builtInPrefix + code, builtInFolder);
     install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -19,8 +19,47 @@ DivisionByZero::DivisionByZero()
 {
 }
 
-void throwFileError(FileAction action, const QString &path, const QString &reason)
+namespace {
+
+// What the C library says (strerror, in the C locale's English) about the failures a file
+// operation meets. Qt passes most of them on as they are, and the PNG decoder and the whole-file
+// writer take them from the C library directly, so they are translated here with the editor's
+// own messages.
+constexpr const char *systemReasons[] = {
+    QT_TRANSLATE_NOOP("SystemErrors", "No such file or directory"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Permission denied"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Operation not permitted"),
+    QT_TRANSLATE_NOOP("SystemErrors", "No space left on device"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("SystemErrors", "File too large"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Too many open files"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Not a directory"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Is a directory"),
+    QT_TRANSLATE_NOOP("SystemErrors", "File name too long"),
+    QT_TRANSLATE_NOOP("SystemErrors", "File exists"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Read-only file system"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Invalid argument"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Input/output error"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Device or resource busy"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Text file busy"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Invalid cross-device link"),
+    QT_TRANSLATE_NOOP("SystemErrors", "Cannot allocate memory"),
+};
+
+QString translatedReason(const QString &reason)
 {
+    for (const char *known : systemReasons)
+        if (reason == QLatin1String(known))
+            return QCoreApplication::translate("SystemErrors", known);
+    return reason;
+}
+
+} // namespace
+
+void throwFileError(FileAction action, const QString &path, const QString &given)
+{
+    const QString reason = translatedReason(given);
     switch (action) {
     case FileAction::Open:
         throw Error(QCoreApplication::translate("Errors", "Cannot open file \"%1\": %2").arg(path, reason));

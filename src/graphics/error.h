@@ -22,7 +22,8 @@ public:
 // What was being done to a file when it failed.
 enum class FileAction { Open, Read, Write, Create };
 
-// "Cannot open file "<path>": <reason>" and the like, for file failures.
+// "Cannot open file "<path>": <reason>" and the like, for file failures. A reason that is one of
+// the C library's own (strerror's "Not a directory" and the like) is translated with the message.
 [[noreturn]] void throwFileError(FileAction action, const QString &path, const QString &reason);
 
 } // namespace gfx

@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <new>
+
 namespace ui {
 
 namespace {
+
+// The program's name, which no language translates. It is given to the box rather than set as
+// the application's display name, which Qt adds to every window's caption on some desktops.
+const QString boxTitle = QStringLiteral("Brevanto");
 
 ErrorSink &installedSink()
 {
@@ -33,8 +39,7 @@ void report(const QString &message)
         qWarning("%s", qUtf8Printable(message));
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                          message);
+    QMessageBox::critical(QApplication::activeWindow(), boxTitle, message);
 }
 
 bool guard(const std::function<void()> &body)
@@ -44,6 +49,8 @@ bool guard(const std::function<void()> &body)
         return true;
     } catch (const gfx::Error &error) {
         report(error.message());
+    } catch (const std::bad_alloc &) {
+        report(QCoreApplication::translate("ErrorBox", "Not enough memory"));
     } catch (const std::exception &error) {
         report(QString::fromUtf8(error.what()));
     } catch (...) {

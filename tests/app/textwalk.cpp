@@ -1,4 +1,5 @@
 #include "textwalk.h"
+#include "windowparts.h"
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -7,29 +8,19 @@
 #include "level/levelstate.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
-#include "widgets/folderlist.h"
 #include "widgets/picturebox.h"
 #include "widgets/popupmenu.h"
 #include "widgets/speedbutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
-#include <QStyleOption>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -45,80 +36,14 @@ namespace textwalk {
 
 namespace {
 
-// A part's objectName, or for an unnamed one its class and place among its like-classed
-// siblings, so that every place is the same in every run and language.
-QString partName(const QWidget *widget)
+// The menu a menu bar keeps for the items it has no room for. It repeats the bar's own items,
+// which the bar records with the room they get, and keeps the ones it held while the window was
+// still being laid out.
+bool isMenuBarOverflow(const QMenu *menu)
 {
-    if (!widget->objectName().isEmpty())
-        return widget->objectName();
-    const char *className = widget->metaObject()->className();
-    int index = 0;
-    if (const QObject *parent = widget->parent())
-        for (const QObject *sibling : parent->children()) {
-            if (sibling == widget)
-                break;
-            if (qstrcmp(sibling->metaObject()->className(), className) == 0)
-                ++index;
-        }
-    return QStringLiteral("%1#%2").arg(QLatin1String(className)).arg(index);
-}
-
-QString placeOf(const QWidget *widget, const QWidget *window, const QString &moment)
-{
-    QStringList parts;
-    for (const QWidget *part = widget; part && part != window; part = part->parentWidget())
-        parts.prepend(partName(part));
-    parts.prepend(moment.isEmpty() ? partName(window) : QStringLiteral("%1[%2]").arg(partName(window), moment));
-    return parts.join(QLatin1Char('/'));
-}
-
-bool insideQtDialog(const QWidget *widget)
-{
-    for (const QWidget *part = widget; part; part = part->parentWidget())
-        if (qobject_cast<const QFileDialog *>(part))
-            return true;
-    return false;
-}
-
-int textWidth(const QWidget *widget, const QString &text)
-{
-    return widget->fontMetrics().horizontalAdvance(text);
-}
-
-// The width the style leaves a button's text, as it draws it.
-int buttonRoom(const QAbstractButton *button)
-{
-    QStyle *style = button->style();
-    if (auto *tool = qobject_cast<const QToolButton *>(button)) {
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
-        int room = tool->width() - 2 * frame;
-        if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
-            room -= tool->icon().actualSize(tool->iconSize()).width() + 4;
-        return room;
-    }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.rect = button->rect();
-    if (qobject_cast<const QRadioButton *>(button))
-        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
-    if (qobject_cast<const QCheckBox *>(button))
-        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
-    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-}
-
-// A group box's title has the box's width less the style's margin at either end.
-int groupBoxRoom(const QGroupBox *box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.rect = box->rect();
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return box->width() - 2 * label.left();
+    const auto *bar = qobject_cast<const QMenuBar *>(menu->parentWidget());
+    const auto *button = bar ? bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")) : nullptr;
+    return button && button->menu() == menu;
 }
 
 class Walker {
@@ -126,8 +51,6 @@ public:
     Walk run();
 
 private:
-    void record(const QWidget *widget, const QWidget *window, const QString &moment, const QString &text,
-                int room, Origin origin);
     void collectPart(QWidget *widget, QWidget *window, const QString &moment);
     void collectMenu(QMenu *menu, QWidget *window, const QString &moment);
     // Records the texts `window` shows now: its visible parts, every page of its tab widgets,
@@ -147,6 +70,8 @@ private:
     void workingDirectoryChooser();
 
     void click(QWidget *widget, QPoint at = {});
+    // Clicks the button of `role` in the message box `box`.
+    void clickButton(QWidget *box, QMessageBox::ButtonRole role);
     static void openInFileDialog(QWidget *dialog, const QString &path);
     void dropWalker(QPoint onCanvas);
     void rightClickCanvas(QPoint onCanvas);
@@ -158,64 +83,11 @@ private:
     std::unique_ptr<MainWindow> m_main;
 };
 
-void Walker::record(const QWidget *widget, const QWidget *window, const QString &moment, const QString &text,
-                    int room, Origin origin)
-{
-    if (text.isEmpty())
-        return;
-    m_walk.texts.append({placeOf(widget, window, moment), text, origin, room, textWidth(widget, text)});
-}
-
 void Walker::collectPart(QWidget *widget, QWidget *window, const QString &moment)
 {
-    // Qt's dialogs and message boxes lay their parts out to fit their texts.
-    const bool qtDialog = insideQtDialog(widget);
-    const Origin own = qtDialog ? Origin::Qt : Origin::Editor;
-    const bool laysItselfOut = qtDialog || qobject_cast<QMessageBox *>(widget->window());
-    auto room = [laysItselfOut](int fixed) { return laysItselfOut ? -1 : fixed; };
-    auto add = [&](const QString &text, int room, Origin origin) { record(widget, window, moment, text, room, origin); };
-
-    if (widget == window)
-        add(widget->windowTitle(), -1, own);
-    if (!widget->toolTip().isEmpty())
-        add(widget->toolTip(), -1, own);
-
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        add(label->text(), room(label->wordWrap() ? -1 : label->contentsRect().width() - 2 * label->margin()), own);
-    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        add(button->text(), room(buttonRoom(button)), own);
-    } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
-        add(box->title(), room(groupBoxRoom(box)), own);
-    } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
-        // A tab pushed past the bar's end does not fit, however wide the tab itself is.
-        for (int i = 0; i < bar->count(); ++i) {
-            const QRect tab = bar->tabRect(i);
-            add(bar->tabText(i), room(tab.right() < bar->width() ? tab.width() : 0), own);
-        }
-    } else if (auto *menuBar = qobject_cast<QMenuBar *>(widget)) {
-        for (QAction *action : menuBar->actions()) {
-            const QRect at = menuBar->actionGeometry(action);
-            add(action->text(), room(at.right() < menuBar->width() ? at.width() : 0), own);
-        }
-    } else if (auto *folders = qobject_cast<ui::FolderList *>(widget)) {
-        for (int i = 0; i < folders->count(); ++i)
-            add(folders->item(i)->text(), -1, Origin::Data);
-    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
-        for (int i = 0; i < list->count(); ++i)
-            add(list->item(i)->text(), room(list->viewport()->width()), own);
-    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        const int field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-        // The file type list is the only part of a file dialog whose texts the editor gives.
-        const Origin origin = combo->objectName() == QLatin1String("fileTypeCombo") ? Origin::Editor : own;
-        for (int i = 0; i < combo->count(); ++i)
-            add(combo->itemText(i), room(field), origin);
-    } else if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
-        for (int i = 0; i < header->count(); ++i)
-            add(header->model()->headerData(i, header->orientation()).toString(), -1, own);
-    }
+    for (const PartText &shown : partTexts(widget, window))
+        m_walk.texts.append({placeOf(widget, window, moment), shown.text, shown.origin, shown.room,
+                             textWidth(widget, shown.text)});
 }
 
 void Walker::collectMenu(QMenu *menu, QWidget *window, const QString &moment)
@@ -243,6 +115,7 @@ void Walker::collect(QWidget *window, const QString &moment)
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             auto *menu = qobject_cast<QMenu *>(widget);
             const bool shown = menu ? menu->parentWidget() && menu->parentWidget()->window() == window
+                                          && !isMenuBarOverflow(menu)
                                     : widget->window() == window && widget->isVisibleTo(window);
             if (!shown)
                 continue;
@@ -299,6 +172,17 @@ void Walker::openInFileDialog(QWidget *dialog, const QString &path)
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
+}
+
+void Walker::clickButton(QWidget *box, QMessageBox::ButtonRole role)
+{
+    auto *question = qobject_cast<QMessageBox *>(box);
+    for (QAbstractButton *button : question ? question->buttons() : QList<QAbstractButton *>())
+        if (question->buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    m_walk.problems << QStringLiteral("%1 has no button of role %2").arg(box->objectName()).arg(role);
 }
 
 void Walker::click(QWidget *widget, QPoint at)
@@ -426,19 +310,25 @@ void Walker::levelAndMovementDialogs()
     objectMenu->close();
 }
 
-// The open and save dialogs of levels and backgrounds, and the question a changed level with a
-// file asks before it is replaced.
+// The open and save dialogs of levels and backgrounds, and the questions a changed level asks
+// before it is replaced: one naming its file, one for a level that never had a file.
 void Walker::levelFileDialogs()
 {
-    throughModal({}, [&] { item("actOpenLevel")->trigger(); },
-                 [&](QWidget *dialog) { collect(dialog, QStringLiteral("open level")); });
     throughModal({}, [&] { item("actSaveLevelAs")->trigger(); }, [&](QWidget *dialog) {
         collect(dialog, QStringLiteral("save level as"));
         openInFileDialog(dialog, m_work->file(QStringLiteral("levels/walk.tmx")));
     });
+    throughModal({}, [&] { item("actOpenLevel")->trigger(); },
+                 [&](QWidget *dialog) { collect(dialog, QStringLiteral("open level")); });
     dropWalker(QPoint(400, 300));
     throughModal(QStringLiteral("unsavedLevelQuestion"), [&] { item("actNewLevel")->trigger(); },
-                 [&](QWidget *question) { collect(question, QStringLiteral("unsaved level")); });
+                 [&](QWidget *question) {
+                     collect(question, QStringLiteral("unsaved level"));
+                     clickButton(question, QMessageBox::NoRole);
+                 });
+    dropWalker(QPoint(400, 300));
+    throughModal(QStringLiteral("unsavedLevelQuestion"), [&] { item("actNewLevel")->trigger(); },
+                 [&](QWidget *question) { collect(question, QStringLiteral("unsaved new level")); });
     throughModal({}, [&] { item("actEditBackground")->trigger(); },
                  [&](QWidget *dialog) { collect(dialog, QStringLiteral("open background")); });
 }

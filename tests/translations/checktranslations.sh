@@ -3,14 +3,21 @@
 # `make translations` runs it, warns about nothing and changes nothing in the committed .ts files
 # (no text new, changed or gone), no entry is obsolete, and lrelease reports no unfinished entry.
 #
-# usage: checktranslations.sh <lupdate> <lrelease> "<lupdate options>" <sources folder> <ts files...>
+# The file of the source language (brevanto_<source language>.ts) is complete in its own way: a
+# text written in that language stays untranslated there, so the program shows it as written,
+# and every other text (the error messages, written in English) has a finished translation.
+#
+# usage: checktranslations.sh <lupdate> <lrelease> "<lupdate options>" <source language>
+#                             <sources folder> <ts files...>
 set -uo pipefail
 lupdate=$1
 lrelease=$2
 read -r -a options <<<"$3"
-sources=$4
-shift 4
+source_language=$4
+sources=$5
+shift 5
 [ $# -gt 0 ] || { echo "no translation files given"; exit 1; }
+here=$(dirname "$0")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,6 +48,13 @@ for ts in "$@"; do
     fail "$name" "holds obsolete entries"
   fi
 
+  own_language=0
+  [ "$name" = "brevanto_$source_language.ts" ] && own_language=1
+  if [ "$own_language" -eq 1 ] && ! perl "$here/sourcelanguagefile.pl" "$ts" >"$work/own.log"; then
+    fail "$name" "translates what it must not, or leaves untranslated what it must translate"
+    cat "$work/own.log"
+  fi
+
   if ! "$lrelease" "$ts" -qm "$work/${name%.ts}.qm" >"$work/lrelease.log" 2>&1; then
     fail "$name" "lrelease failed"
   fi
@@ -51,7 +65,9 @@ for ts in "$@"; do
   elif ! grep -qE 'and 0 unfinished\)' <<<"$generated"; then
     fail "$name" "lrelease reports unfinished entries"
   fi
-  if grep -qE 'Ignored [0-9]+ untranslated' "$work/lrelease.log"; then
+  # The source language's file leaves its own texts untranslated on purpose; the check above
+  # has judged each of them.
+  if [ "$own_language" -eq 0 ] && grep -qE 'Ignored [0-9]+ untranslated' "$work/lrelease.log"; then
     fail "$name" "lrelease ignored untranslated entries"
   fi
 done

@@ -95,7 +95,7 @@ void TestErrors::guardReportsAndStops_data()
     QTest::newRow("division") << Thrown::DivisionByZero
                               << QStringList{QStringLiteral("Floating point division by zero")};
     QTest::newRow("std::runtime_error") << Thrown::RuntimeError << QStringList{QStringLiteral("plain failure")};
-    QTest::newRow("std::bad_alloc") << Thrown::BadAlloc << QStringList{QString::fromUtf8(std::bad_alloc().what())};
+    QTest::newRow("std::bad_alloc") << Thrown::BadAlloc << QStringList{QStringLiteral("Not enough memory")};
     QTest::newRow("not an exception class") << Thrown::Integer << QStringList{QStringLiteral("Unknown error")};
 }
 
@@ -130,13 +130,14 @@ void TestErrors::reportWithoutSinkShowsCriticalBox()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QString text;
+    QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget *parent = nullptr;
     testsupport::whenModal([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (box) {
             text = box->text();
+            title = box->windowTitle();
             icon = box->icon();
             parent = box->parentWidget();
         }
@@ -144,6 +145,7 @@ void TestErrors::reportWithoutSinkShowsCriticalBox()
     });
     ui::guard([] { throw gfx::Error(QStringLiteral("Cannot open file \"a.bmp\": gone")); });
     QCOMPARE(text, QStringLiteral("Cannot open file \"a.bmp\": gone"));
+    QCOMPARE(title, QStringLiteral("Brevanto"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(parent, &window);
 }
