@@ -9,7 +9,7 @@ WERROR    ?= OFF
 # Seconds each fuzz target runs for in `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench soak fuzz install screenshots translations clean
+.PHONY: all deps configure build run test bench soak fuzz install screenshots translations windows windows-test clean
 
 all: build
 
@@ -90,6 +90,16 @@ screenshots: configure
 fuzz:
 	@scripts/install-deps.sh fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
+# The Windows package, cross-built with MinGW-w64: Qt, zlib and libpng are built once from Debian's
+# source packages into ~/.cache/brevanto (half an hour of two idle cores the first time), then the
+# editor in build-win; the result is dist/brevanto-<version>-windows-x64.zip.
+windows: deps
+	@JOBS=$(JOBS) scripts/windows/package.sh
+
+# The Windows test programs under Wine, headless, then the package's programs under Wine.
+windows-test: windows
+	@JOBS=$(JOBS) scripts/windows/test.sh
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -4,6 +4,9 @@
 // a redraw plus the reading, so the ratio shows what the file format adds. Two levels of 100
 // objects: one laid out in the editor (its palette holds 20 objects, so 20 pictures), and the
 // largest file such a level makes, with a picture for every object.
+//
+// Beside the times, the memory of opening a level of 100 objects that all show one 4096 x 4096
+// PNG (which only the general reader decodes): its peak against one decoded copy of the picture.
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/bmpblit.h"
@@ -17,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -116,6 +120,59 @@ void benchRedraw(benchmark::State &state, Level &(*levelOf)())
     }
 }
 
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"), or -1.
+qint64 statusBytes(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The peak resident memory that opening the large-picture level and its first redraw add, in
+// decoded copies of the picture; 0 when it cannot be measured.
+double largePictureOpenPeak()
+{
+    constexpr int side = 4096;
+    QTemporaryDir dir;
+    QList<level::Placement> placements;
+    for (int i = 0; i < 100; ++i) {
+        level::Placement p;
+        p.picturePath = dir.path() + QStringLiteral("/large.png");
+        p.x = 9 * i - 300;
+        p.y = 6 * i - 200;
+        placements.append(p);
+    }
+    const QString path = dir.path() + QStringLiteral("/large.tmx");
+    QImage surface = canvas();
+    surface.fill(Qt::black);
+    try {
+        if (!pattern(side, side, 7).save(placements[0].picturePath, "PNG"))
+            return 0;
+        level::saveLevel(path, placements);
+        // Writing 5 resets the peak to what the process holds now.
+        QFile peak(QStringLiteral("/proc/self/clear_refs"));
+        if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+            return 0;
+        peak.close();
+        const qint64 before = statusBytes("VmRSS");
+        {
+            level::OpenedLevel opened = level::openLevel(path);
+            level::redrawLevel(surface, opened.placements, opened.pictures);
+        }
+        const qint64 after = statusBytes("VmHWM");
+        if (before < 0 || after < 0)
+            return 0;
+        return double(after - before) / (qint64(side) * side * 4);
+    } catch (const gfx::Error &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 0;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,5 +198,11 @@ int main(int argc, char **argv)
         reporter.printRatio("level open against one redraw (target <= 1.5), " + name, "open/" + name, "redraw/" + name, "us");
         reporter.printRatio("level file read alone against one redraw, " + name, "read/" + name, "redraw/" + name, "us");
     }
+    if (const double peak = largePictureOpenPeak(); peak > 0)
+        std::printf("level open of 100 objects of one 4096 x 4096 PNG: peak memory %.2f decoded copies "
+                    "(target <= 2)\n",
+                    peak);
+    else
+        std::printf("level open of 100 objects of one 4096 x 4096 PNG: peak memory not measured here\n");
     return 0;
 }

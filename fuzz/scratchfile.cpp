@@ -12,6 +12,13 @@ namespace fuzz {
 
 namespace {
 
+#ifdef _WIN32
+// Binary mode, or the C runtime writes every "\n" as "\r\n"; not inherited by child processes.
+constexpr int openFlags = O_WRONLY | O_CREAT | O_TRUNC | O_BINARY | O_NOINHERIT;
+#else
+constexpr int openFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+#endif
+
 const QTemporaryDir &temporaryDir()
 {
     static const QTemporaryDir dir;
@@ -38,7 +45,7 @@ QString ScratchFile::writeAs(const QString &name, const QByteArray &bytes)
 {
     const QString path = temporaryDir().filePath(name);
     const QByteArray encoded = QFile::encodeName(path);
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(encoded.constData(), openFlags, 0600);
     qsizetype written = 0;
     while (fd >= 0 && written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));

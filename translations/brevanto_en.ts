@@ -1297,6 +1297,13 @@ movement settings</translation>
     </message>
 </context>
 <context>
+    <name>PlayWorld</name>
+    <message>
+        <source>a picture of %1 x %2 pixels does not fit in memory</source>
+        <translation>a picture of %1 x %2 pixels does not fit in memory</translation>
+    </message>
+</context>
+<context>
     <name>PngDecode</name>
     <message>
         <source>Cannot decode PNG file &quot;%1&quot;: %2</source>

@@ -1297,6 +1297,13 @@
     </message>
 </context>
 <context>
+    <name>PlayWorld</name>
+    <message>
+        <source>a picture of %1 x %2 pixels does not fit in memory</source>
+        <translation>изображение %1 x %2 пикселей не помещается в памяти</translation>
+    </message>
+</context>
+<context>
     <name>PngDecode</name>
     <message>
         <source>Cannot decode PNG file &quot;%1&quot;: %2</source>

@@ -19,6 +19,7 @@
 #include "widgets/spinedit.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
+#include "workspace/replacequestion.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -265,13 +266,16 @@ void ActiveObjectCreator::createSlotPictures()
 }
 
 // Refused before anything is written while this window shows no strip that frames can be cut
-// from. The tileset is written only once the object's own files are.
+// from, and kept open with nothing written when the designer keeps an object file this run did
+// not write. The tileset is written only once the object's own files are.
 void ActiveObjectCreator::createObject()
 {
     const active::State &s = active::state();
     if (!hasStrip())
         throw gfx::Error(tr("No frame strip is loaded: load one with \"загрузить изображение\" "
                             "before creating the object"));
+    if (!ReplaceQuestion::mayWrite(this, m_nameEdit->text()))
+        return;
     const int frameCount = m_frameCountEdit->value();
     const int mainFrame = m_mainFrameEdit->value();
     ws::writeActiveObject(m_nameEdit->text(), frameCount, mainFrame, active::sequenceEntries(s),

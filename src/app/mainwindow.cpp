@@ -7,6 +7,7 @@
 #include "events/scripteditor.h"
 #include "graphics/error.h"
 #include "level/leveleditor.h"
+#include "play/playwindow.h"
 #include "widgets/errorbox.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     buildFileMenu();
     buildEditMenu();
+    buildPlayMenu();
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -122,6 +124,15 @@ void MainWindow::buildEditMenu()
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
+// "Игра" plays the level in the play window; the name N3 is the events editor's.
+void MainWindow::buildPlayMenu()
+{
+    m_playMenu = menuBar()->addMenu(tr("Игра"));
+    m_playMenu->setObjectName(QStringLiteral("mnPlay"));
+    m_playMenu->menuAction()->setObjectName(QStringLiteral("mnPlay"));
+    m_playLevelItem = menuItem(m_playMenu, "actPlayLevel", tr("Играть"), {QKeySequence(Qt::Key_F5)});
+}
+
 void MainWindow::showHistory()
 {
     const QUndoStack *history = m_levelEditor->history();
@@ -178,6 +189,7 @@ void MainWindow::connectHandlers()
     ui::connectGuardedCall(m_saveLevelItem, &QAction::triggered, this, [this] { saveLevel(); });
     ui::connectGuardedCall(m_saveLevelAsItem, &QAction::triggered, this, [this] { saveLevelAs(); });
     ui::connectGuarded0(m_editBackgroundItem, &QAction::triggered, this, &MainWindow::editBackground);
+    ui::connectGuarded0(m_playLevelItem, &QAction::triggered, this, &MainWindow::playLevel);
     ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
     ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
     connect(m_levelEditor->history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
@@ -332,6 +344,12 @@ void MainWindow::editBackground()
     // Like every editor it stays, hidden, once closed.
     editor.release()->exec();
     m_levelEditor->refresh();
+}
+
+// Plays the level as it is now; the level, its canvas and its history stay as they are.
+void MainWindow::playLevel()
+{
+    PlayWindow::playLevel(level::state().placements, this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -39,6 +39,7 @@ public:
 private:
     void buildFileMenu();
     void buildEditMenu();
+    void buildPlayMenu();
     void buildToolbar();
     void buildFrames();
     void connectHandlers();
@@ -61,6 +62,7 @@ private:
     bool settleUnsavedLevel();
     void showHistory();
     void editBackground();
+    void playLevel();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +80,8 @@ private:
     QMenu *m_editMenu;
     QAction *m_undoItem;
     QAction *m_redoItem;
+    QMenu *m_playMenu;
+    QAction *m_playLevelItem;
     QFrame *m_splitter;
     ui::PictureBox *m_sidePicture;
     QFrame *m_toolbar;

@@ -1,11 +1,9 @@
 #include "background/backgroundeditor.h"
 
-#include "background/cellhistory.h"
-#include "background/cellundo.h"
 #include "background/compositionfile.h"
 #include "background/field.h"
 #include "background/fragments.h"
-#include "background/mapgrid.h"
+#include "background/mapcomposer.h"
 #include "background/render.h"
 #include "background/tileset.h"
 #include "graphics/canvas.h"
@@ -20,6 +18,7 @@
 #include "widgets/spinedit.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
+#include "workspace/replacequestion.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,7 +37,6 @@
 namespace {
 
 constexpr int previewSize = 49;
-constexpr int eraserSize = 17;
 
 ui::SpinEdit *spinEdit(QWidget *parent, const char *name, int left, int top, int value)
 {
@@ -125,12 +123,14 @@ void BackgroundEditor::buildCompositionPage()
     m_composingFragmentsBox = ui::place(new QGroupBox(tr("фрагменты"), m_compositionPage), "GroupBox2", 0, 0, 105, 329);
     m_composingPalette = paletteGrid(m_composingFragmentsBox, "DrawGrid3");
     m_composingPreview = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image4", 8, 272, previewSize, previewSize);
-    m_eraserPicture = ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image5", 64, 280, eraserSize, eraserSize);
+    m_eraserPicture =
+        ui::place(new ui::PictureBox(m_composingFragmentsBox), "Image5", 64, 280, bg::eraserSize, bg::eraserSize);
     m_mapGrid = ui::place(new ui::DrawGrid(m_compositionPage), "DrawGrid2", 112, 72, 665, 513);
     m_mapGrid->setColCount(1);
     m_mapGrid->setRowCount(1);
     m_mapGrid->setDefaultColWidth(10);
     m_mapGrid->setDefaultRowHeight(10);
+    m_mapComposer = new bg::MapComposer(m_mapGrid, m_eraserPicture, m_tilesetPicture, this);
     m_maxSizeCaption = ui::label(m_compositionPage, "Label5", 8, 328, 29, 13, tr("макс."), ui::LabelSize::FitCaption);
     m_maxSizeLabel = ui::label(m_compositionPage, "Label6", 48, 328, 3, 13, QString(), ui::LabelSize::FitCaption);
     m_realSizeCaption = ui::label(m_compositionPage, "Label7", 8, 344, 27, 13, tr("реал."), ui::LabelSize::FitCaption);
@@ -155,7 +155,8 @@ void BackgroundEditor::buildGeneratorPage()
     m_backgroundPicture = ui::place(new ui::PictureBox(m_generatorPage), "Image3", 424, 56, 177, 153);
 }
 
-// Undo and redo of the map grid's cell clicks: keys of the window only, with no control shown.
+// Undo and redo of the map grid's clicks, strokes and clearing: keys of the window only, with no
+// control shown.
 void BackgroundEditor::addCellHistoryKeys()
 {
     m_undoCellAction = new QAction(this);
@@ -174,10 +175,9 @@ void BackgroundEditor::connectHandlers()
     ui::connectGuarded0(m_sliceButton, &QPushButton::clicked, this, &BackgroundEditor::sliceTileset);
     ui::connectGuarded(m_loadingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
     ui::connectGuarded(m_composingPalette, &ui::DrawGrid::selectCell, this, &BackgroundEditor::chooseFragment);
-    ui::connectGuarded(m_mapGrid, &ui::DrawGrid::selectCell, this, &BackgroundEditor::toggleCell);
-    ui::connectGuarded0(m_undoCellAction, &QAction::triggered, this, &BackgroundEditor::undoCell);
-    ui::connectGuarded0(m_redoCellAction, &QAction::triggered, this, &BackgroundEditor::redoCell);
-    ui::connectGuarded0(m_clearFieldButton, &QPushButton::clicked, this, &BackgroundEditor::clearField);
+    ui::connectGuarded0(m_undoCellAction, &QAction::triggered, m_mapComposer, &bg::MapComposer::undo);
+    ui::connectGuarded0(m_redoCellAction, &QAction::triggered, m_mapComposer, &bg::MapComposer::redo);
+    ui::connectGuarded0(m_clearFieldButton, &QPushButton::clicked, m_mapComposer, &bg::MapComposer::clearField);
     ui::connectGuarded0(m_sizeFieldButton, &QPushButton::clicked, this, &BackgroundEditor::sizeField);
     ui::connectGuarded0(m_generateButton, &QPushButton::clicked, this, &BackgroundEditor::generateObject);
     // Showing the loading or the composition page repaints the grids.
@@ -215,8 +215,8 @@ void BackgroundEditor::resizeEvent(QResizeEvent *event)
 void BackgroundEditor::loadTileset()
 {
     bg::State &s = bg::state();
-    // Cleared first, here and in slicing, field sizing and clearing: each changes what the cells
-    // mean, also when it stops part-way, so the cell steps taken so far no longer apply.
+    // Cleared first, here and in slicing and field sizing: each changes what the cells mean,
+    // also when it stops part-way, so the cell steps taken so far no longer apply.
     s.cellHistory.clear();
     s.tileset = QImage();
     m_tilesetDialog.initialDir = ws::imagesDialogDir();
@@ -263,83 +263,17 @@ void BackgroundEditor::repaintGrids()
     for (ui::DrawGrid *grid : {m_loadingPalette, m_composingPalette, m_mapGrid})
         grid->clearSurface();
     fillPalettes(true);
-    repaintMap();
+    m_mapComposer->repaintMap();
 }
 
 void BackgroundEditor::fillPalettes(bool both)
 {
+    const QImage &tileset = m_tilesetPicture->picture();
     bg::fillPalette(bg::state(), [&](int n, QPoint cell) {
-        copyFragmentToCell(m_loadingPalette, n, cell.x(), cell.y());
+        bg::paintFragmentCell(m_loadingPalette, tileset, n, cell.x(), cell.y());
         if (both)
-            copyFragmentToCell(m_composingPalette, n, cell.x(), cell.y());
+            bg::paintFragmentCell(m_composingPalette, tileset, n, cell.x(), cell.y());
     });
-}
-
-void BackgroundEditor::repaintMap()
-{
-    bg::repaintField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount(),
-                     [this](int c, int r, int n) { copyFragmentToCell(m_mapGrid, n, c, r); });
-}
-
-void BackgroundEditor::copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row)
-{
-    // Cells beyond the grid's columns or rows exist nowhere and draw nothing.
-    if (column >= grid->colCount() || row >= grid->rowCount())
-        return;
-    bg::fragmentCopy(bg::state(), fragment, m_tilesetPicture->picture(), grid->surface(),
-                     grid->cellRect(column, row));
-    grid->update();
-}
-
-void BackgroundEditor::toggleCell(int column, int row)
-{
-    bg::toggleCellRecorded(bg::state(), m_mapGrid->surface(), mapCellArea(column, row), column, row,
-                           [&](const bg::CellToggle &toggle) { paintToggle(toggle, column, row); });
-}
-
-void BackgroundEditor::paintToggle(const bg::CellToggle &toggle, int column, int row)
-{
-    if (toggle.erase) {
-        gfx::Canvas canvas(m_mapGrid->surface());
-        canvas.StretchDraw(m_mapGrid->cellRect(column, row), m_eraserPicture->surface(),
-                           gfx::makeRect(0, 0, eraserSize, eraserSize));
-        m_mapGrid->update();
-    } else {
-        copyFragmentToCell(m_mapGrid, toggle.fragment, column, row);
-    }
-}
-
-QRect BackgroundEditor::mapCellArea(int column, int row)
-{
-    if (column >= m_mapGrid->colCount() || row >= m_mapGrid->rowCount())
-        return {};
-    return m_mapGrid->cellRect(column, row).intersected(m_mapGrid->surface().rect());
-}
-
-void BackgroundEditor::undoCell()
-{
-    applyCellChange(bg::state().cellHistory.undo());
-}
-
-void BackgroundEditor::redoCell()
-{
-    applyCellChange(bg::state().cellHistory.redo());
-}
-
-void BackgroundEditor::applyCellChange(const std::optional<bg::CellChange> &change)
-{
-    if (!change)
-        return;
-    bg::applyCellChange(bg::state(), m_mapGrid->surface(), mapCellArea(change->column, change->row), *change);
-    m_mapGrid->update();
-}
-
-void BackgroundEditor::clearField()
-{
-    bg::state().cellHistory.clear();
-    bg::clearField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount());
-    m_mapGrid->clearSurface();
-    m_mapGrid->update();
 }
 
 void BackgroundEditor::sizeField()
@@ -390,6 +324,8 @@ void BackgroundEditor::generateObject()
                             "Size the field with \"определить\" first.")
                              .arg(m_backgroundPicture->width())
                              .arg(m_backgroundPicture->height()));
+    if (!ReplaceQuestion::mayWrite(this, m_objectNameEdit->text()))
+        return;
     ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
     saveComposition();
 }

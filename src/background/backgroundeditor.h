@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <optional>
-
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -15,9 +13,8 @@ class QStatusBar;
 class QTabWidget;
 
 namespace bg {
-struct CellChange;
-struct CellToggle;
 struct FieldLayout;
+class MapComposer;
 } // namespace bg
 
 namespace ui {
@@ -62,10 +59,6 @@ private:
     void sliceTileset();
     void chooseFragment(int column, int row);
     void showPage(int index);
-    void toggleCell(int column, int row);
-    void undoCell();
-    void redoCell();
-    void clearField();
     void sizeField();
     // Shows a sized field: the size labels, the map grid's cells and the background picture's size.
     void showField(const bg::FieldLayout &field);
@@ -76,17 +69,8 @@ private:
 
     // Palette fill into the loading page's palette, and into the composing page's too when `both`.
     void fillPalettes(bool both);
-    // Map repaint of every field cell.
-    void repaintMap();
     // What showing a tab page does: the grids repainted empty, then both palettes and the map.
     void repaintGrids();
-    void copyFragmentToCell(ui::DrawGrid *grid, int fragment, int column, int row);
-    // What a cell toggle paints into the map grid: the eraser, or the fragment it took.
-    void paintToggle(const bg::CellToggle &toggle, int column, int row);
-    // The map cell's rectangle on the grid's surface, clipped to it; empty for a cell the grid
-    // does not have.
-    QRect mapCellArea(int column, int row);
-    void applyCellChange(const std::optional<bg::CellChange> &change);
 
     inline static QPointer<BackgroundEditor> s_newest;
 
@@ -116,6 +100,7 @@ private:
     ui::PictureBox *m_composingPreview;
     ui::PictureBox *m_eraserPicture;
     ui::DrawGrid *m_mapGrid;
+    bg::MapComposer *m_mapComposer;
     QLabel *m_maxSizeCaption;
     QLabel *m_maxSizeLabel;
     QLabel *m_realSizeCaption;

@@ -46,7 +46,8 @@ public:
     int mapGrid[tableSize][tableSize];      // [field column][field row] -> fragment
     FieldSizes field;
     int pictureFontSize = 0;
-    // Undo and redo of the map grid's cell clicks; kept across openings as the map grid is.
+    // Undo and redo of the map grid's clicks, strokes and clearing; kept across openings as the
+    // map grid is.
     CellHistory cellHistory;
 
 private:

@@ -23,11 +23,32 @@ namespace gfx {
 
 namespace {
 
-// Transparent parts of a picture show the white of a blank control.
-QImage toSurfaceFormat(const QImage &image)
+// Lays a 32-bit picture with alpha over white in its own memory. Each pixel becomes what
+// QPainter gives for it drawn over white (its premultiplied colour plus the white that shows
+// through, 255 - alpha, in each channel), without the second picture that drawing would need.
+void composeOverWhite(QImage &image)
+{
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = (premultiplied ? pixel : qPremultiply(pixel)) + (255 - qAlpha(pixel)) * 0x01010101u;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+// Transparent parts of a picture show the white of a blank control. A picture is never held
+// twice where it can be helped: 32-bit pictures are composed in place.
+QImage toSurfaceFormat(QImage image)
 {
     if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
+    if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied) {
+        composeOverWhite(image);
+        return image;
+    }
     QImage result = whitePicture(image.width(), image.height());
     QPainter painter(&result);
     painter.drawImage(0, 0, image);
@@ -52,11 +73,11 @@ QImage readWithQt(const QByteArray &bytes, const QString &path, const char *form
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         throw Error(QCoreApplication::translate("Pictures", "Cannot decode picture \"%1\": %2")
                         .arg(path, reader.errorString()));
-    return toSurfaceFormat(image);
+    return toSurfaceFormat(std::move(image));
 }
 
 // The first read of a BMP file: all its headers, and the whole of a small file.

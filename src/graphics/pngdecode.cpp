@@ -226,11 +226,22 @@ void finishSixteenBit(png_image &image, QImage &out, const QString &path)
         }
     }
 }
+
+// fopen with the path in the encoding the system takes: on Windows UTF-16, since an 8-bit path is
+// read in the code page, which cannot spell every name.
+FILE *openForReading(const QString &path)
+{
+#ifdef _WIN32
+    return ::_wfopen(reinterpret_cast<const wchar_t *>(path.utf16()), L"rb");
+#else
+    return std::fopen(QFile::encodeName(path).constData(), "rb");
+#endif
+}
 } // namespace
 
 QImage decodePng(const QString &path)
 {
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    std::unique_ptr<FILE, FileCloser> file(openForReading(path));
     if (!file)
         gfx::throwFileError(gfx::FileAction::Open, path, QString::fromLocal8Bit(std::strerror(errno)));
 

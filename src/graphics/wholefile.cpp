@@ -54,10 +54,12 @@ void writeScratchFile(const QString &path, const std::function<bool(QIODevice &)
     if (!writeContents(file))
         fail(file.errorString());
     file.close();
-    // Replaces an earlier file of the name in one step.
+    // Replaces an earlier file of the name in one step. The paths go over in UTF-16: on Windows
+    // an 8-bit path is read in the code page, which cannot spell every name (Cyrillic ones in a
+    // Western code page).
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
-                            error);
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
     if (error)
         fail(QString::fromLocal8Bit(error.message()));
 }

@@ -1,9 +1,9 @@
 #include "level/bmpblit.h"
 
 #include "level/coveredspans.h"
+#include "level/sharedpictures.h"
 #include "graphics/bmpcheck.h"
 #include "graphics/bmprows.h"
-#include "graphics/pictures.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +60,7 @@ QRect visiblePart(const QImage &surface, QPoint at, QSize size)
 
 } // namespace
 
-OpenedPicture::OpenedPicture(const QString &path)
+OpenedPicture::OpenedPicture(const QString &path, DecodedPictures *decoded)
     : m_path(path), m_file(path)
 {
     if (const qint64 fileSize = m_file.size(); fileSize >= 0) {
@@ -72,26 +72,34 @@ OpenedPicture::OpenedPicture(const QString &path)
     if (m_layout)
         m_size = QSize(m_layout->width, m_layout->height);
     else
-        decode();
+        decode(decoded);
 }
 
-void OpenedPicture::decode()
+void OpenedPicture::decode(DecodedPictures *decoded)
 {
     m_file.close();
+    m_head.reset();
+    m_headSize = 0;
     m_layout.reset();
-    m_decoded = gfx::loadPicture(m_path);
-    if (m_decoded.format() != QImage::Format_RGB32 && m_decoded.format() != QImage::Format_ARGB32)
-        m_decoded = m_decoded.convertToFormat(QImage::Format_RGB32);
+    m_decoded = decoded ? decoded->decode(m_path) : decodeWhole(m_path);
     m_size = m_decoded.size();
 }
 
 void OpenedPicture::drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered)
 {
     Q_ASSERT(surface.format() == QImage::Format_RGB32);
+    if (m_failure)
+        throw *m_failure;
     if (m_layout) {
         if (drawFast(surface, at, covered))
             return;
-        decode();
+        // Other objects may share this picture: they must fail the same way, not draw nothing.
+        try {
+            decode(nullptr);
+        } catch (const gfx::Error &error) {
+            m_failure = error;
+            throw;
+        }
     }
     drawDecoded(surface, at, covered);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/bmpformat.h"
+#include "graphics/error.h"
 #include "graphics/readonlyfile.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 namespace level {
 
 class CoveredSpans;
+class DecodedPictures;
 
 // A picture file opened for one redraw of the canvas: its file is open, its headers are checked
 // and its size is known, but only the pixels that a drawing needs are read.
@@ -23,24 +25,27 @@ class CoveredSpans;
 // wholly outside the surface or wholly covered costs its header alone. Every other file, and
 // any file the fast path finds odd (unusual header, truncated data), goes to the general picture
 // reader when it is opened, which decodes it or throws gfx::Error naming the file and the reason.
+// One OpenedPicture may draw many objects that show the same file.
 class OpenedPicture {
 public:
     // Opens and checks the picture file at `path`; throws gfx::Error for a file that cannot be
-    // drawn.
-    explicit OpenedPicture(const QString &path);
+    // drawn. A file the general reader must decode is decoded through `decoded` when given, so
+    // that pictures opened through it share their pixels.
+    explicit OpenedPicture(const QString &path, DecodedPictures *decoded = nullptr);
 
     QSize size() const { return m_size; }
 
     // Draws the picture unscaled and opaque onto `surface` (Format_RGB32) with its top-left
     // corner at `at`, clipped to the surface, where `covered` leaves the surface uncovered, and
     // marks what it drew covered. A file that no longer holds the rows its headers promised (it
-    // changed since it was opened) is read again by the general reader, which may throw.
+    // changed since it was opened) is read again by the general reader, which may throw; from
+    // then on every drawing of this picture throws that same error.
     void drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered);
 
 private:
     bool drawFast(QImage &surface, QPoint at, CoveredSpans &covered);
     void drawDecoded(QImage &surface, QPoint at, CoveredSpans &covered) const;
-    void decode();
+    void decode(DecodedPictures *decoded);
 
     QString m_path;
     gfx::ReadOnlyFile m_file;
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<uchar[]> m_head;               // the first bytes of the file, all of a small one
     qint64 m_headSize = 0;
     QImage m_decoded;                              // the picture, when the general reader decoded it
+    std::optional<gfx::Error> m_failure;           // why the file could not be read again
 };
 
 // Draws the picture file at `path` unscaled and opaque onto `surface` (Format_RGB32) with its

@@ -2,6 +2,8 @@
 
 #include "graphics/error.h"
 #include "level/bmpblit.h"
+#include "level/movementproperties.h"
+#include "level/sharedpictures.h"
 #include "mapfiles/mappaths.h"
 #include "mapfiles/mapreader.h"
 #include "mapfiles/mapwriter.h"
@@ -72,8 +74,10 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
     mapfiles::ObjectGroup group;
     group.id = 1;
     group.name = objectsName;
-    // One tile for each distinct picture, kind and object file, in order of first use.
+    // One tile for each distinct picture, kind and object file, in order of first use. A
+    // picture shown with several kinds is opened (and maybe decoded) for its size once.
     QHash<QString, int> tileOf;
+    QHash<QString, QSize> sizeOf;
     for (const Placement &p : placements) {
         const QString key = p.picturePath + QLatin1Char('\n') + p.kind + QLatin1Char('\n') + p.objectFile;
         auto found = tileOf.constFind(key);
@@ -82,7 +86,10 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
             tile.id = int(tileset.tiles.size());
             tile.type = p.kind;
             tile.image.source = p.picturePath;
-            const QSize size = pictureSize(p);
+            auto knownSize = sizeOf.constFind(p.picturePath);
+            if (knownSize == sizeOf.constEnd())
+                knownSize = sizeOf.insert(p.picturePath, pictureSize(p));
+            const QSize size = *knownSize;
             tile.image.width = size.width();
             tile.image.height = size.height();
             if (!p.objectFile.isEmpty())
@@ -100,6 +107,7 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
         object.y = double(p.y) + tile.image.height;
         object.width = tile.image.width;
         object.height = tile.image.height;
+        object.properties = movementProperties(p.movement);
         group.objects.append(object);
     }
     tileset.tileCount = int(tileset.tiles.size());
@@ -139,6 +147,10 @@ OpenedLevel openLevel(const QString &path)
                    .arg(placementCapacity));
 
     OpenedLevel level;
+    // Objects showing the same picture share its opening and its pixels: a level of a hundred
+    // objects showing one large picture holds it once.
+    SharedPictures pictures;
+    level.pictures.reserve(size_t(objectCount));
     const QString folder = mapfiles::folderOf(path);
     QSet<const mapfiles::Tile *> used;
     for (const mapfiles::ObjectGroup &group : map.objectGroups) {
@@ -156,10 +168,11 @@ OpenedLevel openLevel(const QString &path)
             p.picturePath = tile.image.source;
             p.objectFile = objectFileOf(tile, folder);
             p.kind = !object.type.isEmpty() ? object.type : !tile.type.isEmpty() ? tile.type : ws::kindFon;
+            p.movement = readMovement(object, p.kind, path, leftOut);
 
-            std::unique_ptr<OpenedPicture> picture;
+            std::shared_ptr<OpenedPicture> picture;
             try {
-                picture = std::make_unique<OpenedPicture>(p.picturePath);
+                picture = pictures.open(p.picturePath);
             } catch (const gfx::Error &error) {
                 refuse(path,
                        QCoreApplication::translate("LevelFile", "the picture of object %1 cannot be read: %2")
@@ -196,9 +209,18 @@ OpenedLevel openLevel(const QString &path)
         for (const mapfiles::Tile &tile : tileset.tiles) {
             if (tileset.isImageCollection() && !used.contains(&tile))
                 leftOut.append(QCoreApplication::translate("LevelFile", "tiles no object shows"));
-            for (const mapfiles::Property &property : tile.properties)
+            for (const mapfiles::Property &property : tile.properties) {
+                // Every object showing the tile would take it on: movement belongs to one object.
+                if (isMovementProperty(property.name))
+                    refuse(path, QCoreApplication::translate("LevelFile", "line %1, column %2: tile %3 of the tileset "
+                                                                          "\"%4\" holds \"%5\", which belongs to an object")
+                                     .arg(property.line)
+                                     .arg(property.column)
+                                     .arg(tile.id)
+                                     .arg(tileset.name, property.name));
                 if (property.name != objectProperty)
                     leftOut.append(QCoreApplication::translate("LevelFile", "tile properties"));
+            }
             if (!tile.animation.isEmpty())
                 leftOut.append(QCoreApplication::translate("LevelFile", "tile animations"));
         }

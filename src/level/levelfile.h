@@ -23,7 +23,7 @@ void saveLevel(const QString &path, const QList<Placement> &placements);
 // A level read from its file, checked and ready to be shown.
 struct OpenedLevel {
     QList<Placement> placements; // sized from their pictures
-    OpenedPictures pictures;     // placement j's picture, open, for the first redraw
+    OpenedPictures pictures;     // placement j's picture, open, for the first redraw (shared per file)
     QStringList leftOut;         // what the file held that the level does not keep (a summary)
 };
 

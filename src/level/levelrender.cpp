@@ -2,6 +2,7 @@
 
 #include "level/bmpblit.h"
 #include "level/coveredspans.h"
+#include "level/sharedpictures.h"
 #include "graphics/error.h"
 
 #include <memory>
@@ -14,9 +15,8 @@ namespace {
 
 // Black ground, then objects [0, count) from the top one down. Returns how many were drawn
 // before the first that failed (count when none did), and that failure.
-qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements,
-                         std::vector<std::unique_ptr<OpenedPicture>> &opened, qsizetype count,
-                         std::optional<gfx::Error> &failure)
+qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements, const OpenedPictures &opened,
+                         qsizetype count, std::optional<gfx::Error> &failure)
 {
     static CoveredSpans covered;
     surface.fill(Qt::black);
@@ -26,7 +26,8 @@ qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements,
         try {
             opened[size_t(j)]->drawUncovered(surface, QPoint(p.x, p.y), covered);
         } catch (const gfx::Error &error) {
-            // Only a file that changed since it was opened fails here.
+            // Only a file that changed since it was opened fails here, and so do the objects
+            // before this one that share its picture.
             failure = error;
             return j;
         }
@@ -36,7 +37,7 @@ qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements,
 
 // Draws the objects whose pictures are open (a prefix of the placements), sizes them, and throws
 // `failure` when there is one.
-void drawOpened(QImage &surface, QList<Placement> &placements, OpenedPictures &opened,
+void drawOpened(QImage &surface, QList<Placement> &placements, const OpenedPictures &opened,
                 std::optional<gfx::Error> failure)
 {
     if (surface.format() != QImage::Format_RGB32)
@@ -67,12 +68,13 @@ void redrawLevel(QImage &surface, QList<Placement> &placements)
 {
     // Every file is opened and checked in placement order, so the first that fails is the one
     // a redraw from the bottom up would stop at.
+    SharedPictures pictures;
     OpenedPictures opened;
     opened.reserve(size_t(placements.size()));
     std::optional<gfx::Error> failure;
     for (const Placement &p : std::as_const(placements)) {
         try {
-            opened.push_back(std::make_unique<OpenedPicture>(p.picturePath));
+            opened.push_back(pictures.open(p.picturePath));
         } catch (const gfx::Error &error) {
             failure = error;
             break;
@@ -81,7 +83,7 @@ void redrawLevel(QImage &surface, QList<Placement> &placements)
     drawOpened(surface, placements, opened, failure);
 }
 
-void redrawLevel(QImage &surface, QList<Placement> &placements, OpenedPictures &opened)
+void redrawLevel(QImage &surface, QList<Placement> &placements, const OpenedPictures &opened)
 {
     Q_ASSERT(opened.size() == size_t(placements.size()));
     drawOpened(surface, placements, opened, std::nullopt);

@@ -3,6 +3,7 @@
 #include "sample/pictures.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
+#include "level/levelfile.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -36,14 +37,29 @@ public:
         created << path;
     }
 
+    // Writes the level through the level file writer when the file is missing.
+    void level(const QString &relative, const QList<level::Placement> &placements)
+    {
+        const QString path = m_dir.filePath(relative);
+        if (QFileInfo::exists(path))
+            return;
+        level::saveLevel(path, placements);
+        created << path;
+    }
+
     // Writes an object through the workspace writers when its object file is missing.
     void object(const QString &name, const std::function<void()> &write)
     {
-        const QString path = m_dir.filePath(QStringLiteral("objects/") + name + QStringLiteral(".bvt"));
+        const QString path = objectFile(name);
         if (QFileInfo::exists(path))
             return;
         write();
         created << path;
+    }
+
+    QString objectFile(const QString &name) const
+    {
+        return m_dir.filePath(QStringLiteral("objects/") + name + QStringLiteral(".bvt"));
     }
 
     QStringList created;
@@ -54,20 +70,57 @@ private:
 
 QStringList walkerSequences()
 {
-    // Every direction and kind walks through frames 1 to 4 of the strip; slots 5 and 6 stay
-    // unused.
+    // Every direction and kind walks through frames 1 to 4 of the strip, except rest, which
+    // stands on frame 1; slots 5 and 6 stay unused. Entries go slot by slot, within a slot
+    // direction by direction, within a direction kind by kind (rest first).
     QStringList entries;
     for (int slot = 1; slot <= 6; ++slot)
-        for (int i = 0; i < 16; ++i)
-            entries << (slot <= 4 ? QString::number(slot) : QStringLiteral("0"));
+        for (int i = 0; i < 16; ++i) {
+            const bool rest = i % 4 == 0;
+            entries << (slot == 1 || (slot <= 4 && !rest) ? QString::number(slot) : QStringLiteral("0"));
+        }
     return entries;
+}
+
+// The sample background repeated over the whole level canvas, and the walker on it, steered by
+// the arrow keys at speed 50.
+QList<level::Placement> sampleLevel(const Creator &creator, const QString &objects)
+{
+    const QSize background = backgroundPicture().size();
+    QList<level::Placement> placements;
+    for (int y = 0; y < level::canvasHeight; y += background.height())
+        for (int x = 0; x < level::canvasWidth; x += background.width()) {
+            level::Placement p;
+            p.picturePath = objects + QLatin1Char('/') + backgroundName + QStringLiteral(".bmp");
+            p.objectFile = creator.objectFile(backgroundName);
+            p.kind = ws::kindFon;
+            p.x = x;
+            p.y = y;
+            p.width = background.width();
+            p.height = background.height();
+            placements << p;
+        }
+    level::Placement walker;
+    walker.picturePath = objects + QLatin1Char('/') + activeName + QStringLiteral(".bmp");
+    walker.objectFile = creator.objectFile(activeName);
+    walker.kind = ws::kindActive;
+    walker.x = 440;
+    walker.y = 300;
+    walker.width = 32;
+    walker.height = 32;
+    walker.movement.type = level::Movement::Type::EightDirections;
+    walker.movement.speed = 50;
+    walker.movement.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+    placements << walker;
+    return placements;
 }
 } // namespace
 
 QStringList createSampleWorkspace(const QString &dir)
 {
     const QString absolute = QDir(dir).absolutePath();
-    if (!QDir().mkpath(absolute + QStringLiteral("/images")) || !QDir().mkpath(absolute + QStringLiteral("/objects")))
+    if (!QDir().mkpath(absolute + QStringLiteral("/images")) || !QDir().mkpath(absolute + QStringLiteral("/objects"))
+        || !QDir().mkpath(absolute + QStringLiteral("/levels")))
         throw gfx::Error(QCoreApplication::translate("SampleWorkspace", "Cannot create the workspace folders in \"%1\"")
                              .arg(absolute));
 
@@ -85,6 +138,7 @@ QStringList createSampleWorkspace(const QString &dir)
         ws::writeActiveObject(activeName, 16, 1, walkerSequences(), strip, [&strip] { return strip.copy(0, 0, 32, 32); });
     });
     ws::setWorkingDirectoryAccessor(nullptr);
+    creator.level(QStringLiteral("levels/sample.tmx"), sampleLevel(creator, absolute + QStringLiteral("/objects")));
     return creator.created;
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -153,15 +154,46 @@ void DrawGrid::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    m_dragging = false;
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
     m_col = cell.x();
     m_row = cell.y();
+    m_dragging = true;
+    m_dragPos = event->position().toPoint();
+    m_dragCell = cell;
     emit selectCell(m_col, m_row);
 }
 
-// The second press of a double click selects nothing.
+// The pointer's way from the last position is walked pixel by pixel, so a fast move that jumps
+// over cells still enters each of them.
+void DrawGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint from = m_dragPos, to = event->position().toPoint();
+    m_dragPos = to;
+    const QPoint way = to - from;
+    const int steps = std::max(std::abs(way.x()), std::abs(way.y()));
+    // A handler that ends the drag (an error box that took the release) ends the walk too.
+    for (int i = 1; i <= steps && m_dragging; ++i) {
+        const QPoint cell = cellAt(from + QPoint(way.x() * i / steps, way.y() * i / steps));
+        if (cell == m_dragCell)
+            continue;
+        m_dragCell = cell;
+        if (cell.x() >= 0)
+            emit dragCell(cell.x(), cell.y());
+    }
+}
+
+void DrawGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+// The second press of a double click selects nothing and starts no drag.
 void DrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();

@@ -12,7 +12,7 @@ inline constexpr QRgb gridLineColor = 0xffc0c0c0;
 // of its own: the owner paints into the grid's surface, which is kept across repaints.
 // Hiding and showing the grid again empties the surface. Raises selectCell on a single click on
 // a cell (also the current one) and when the arrow keys move the current cell; the second press
-// of a double click and a drag with the button held raise nothing.
+// of a double click and a drag with the button held raise none. A drag raises dragCell instead.
 class DrawGrid : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +43,10 @@ public:
 
 signals:
     void selectCell(int col, int row);
+    // The left button, pressed on a cell, is held and the pointer enters another cell: raised
+    // for every cell on the pointer's way, in order, without moving the current cell. Leaving
+    // the grid and coming back raises the cell entered again.
+    void dragCell(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,6 +54,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -62,6 +68,11 @@ private:
     int m_colWidth = 64, m_rowHeight = 24;
     int m_col = 0, m_row = 0;
     bool m_hidden = false;
+    // The drag under way: whether the left button went down on a cell, where the pointer was
+    // last and the cell it was in then ((-1, -1) outside the cells).
+    bool m_dragging = false;
+    QPoint m_dragPos;
+    QPoint m_dragCell;
     QImage m_surface;
 };
 

@@ -5,6 +5,7 @@
 #include "graphics/textutil.h"
 #include "graphics/wholefile.h"
 #include "workspace/paths.h"
+#include "workspace/writtenobjects.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +19,14 @@ void appendLine(QByteArray &bytes, const QString &line)
 {
     bytes += line.toUtf8();
     bytes += lineEnd;
+}
+
+// The object file is remembered as this run's as soon as it is written, also when a picture
+// written after it fails: the designer may generate it again without being asked.
+void writeObjectFile(const QString &path, const QByteArray &bytes)
+{
+    gfx::writeWholeFile(path, bytes);
+    rememberWrittenObject(path);
 }
 
 } // namespace
@@ -43,7 +52,7 @@ QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &e
 
 void writeBackgroundObject(const QString &objectName, const QImage &picture)
 {
-    gfx::writeWholeFile(objectFilePath(objectName), backgroundObjectBytes());
+    writeObjectFile(objectFilePath(objectName), backgroundObjectBytes());
     gfx::saveBmp(picture, objectPicturePath(objectName));
 }
 
@@ -56,7 +65,7 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
             QCoreApplication::translate("ObjectFiles", "An active object needs %1 sequence entries, not %2")
                 .arg(sequenceEntryCount)
                 .arg(entries.size()));
-    gfx::writeWholeFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
+    writeObjectFile(objectFilePath(objectName), activeObjectBytes(frameCount, mainFrame, entries));
     gfx::saveBmp(strip, stripCopyPath(objectName));
     gfx::saveBmp(cutMainFrame(), objectPicturePath(objectName));
 }

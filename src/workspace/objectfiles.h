@@ -27,7 +27,8 @@ QByteArray activeObjectBytes(int frameCount, int mainFrame, const QStringList &e
 
 // Writes <dir>/objects/<name>.bvt holding "fon", then the picture as <name>.bmp. The object
 // file is complete before the picture is saved; a failure throws gfx::Error and leaves every
-// existing file whole.
+// existing file whole. Both writers remember the object file as written by this run
+// (workspace/writtenobjects.h) once it is complete.
 void writeBackgroundObject(const QString &objectName, const QImage &picture);
 
 // Writes the 99-line active object file, then the strip copy <name>1.bmp, then the main-frame

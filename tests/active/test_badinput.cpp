@@ -372,6 +372,8 @@ private slots:
         } else {
             for (const QString &file : files)
                 QVERIFY(testsupport::writeFile(object(file), "old " + file.toUtf8()));
+            // The designer agrees to replace the earlier object; the writes are what fail.
+            testsupport::answerMessageBox(QStringLiteral("replaceObjectQuestion"), QString::fromUtf8("Да"));
         }
         {
             std::unique_ptr<testsupport::WriteLimit> writeLimit;

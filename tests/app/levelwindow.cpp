@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -71,6 +72,8 @@ void Fixture::setUp()
 {
     m_work = std::make_unique<testsupport::TempWorkspace>();
     sample::createSampleWorkspace(m_work->path());
+    // The level tests make their own levels: the sample's level folder would be in their way.
+    QDir(m_work->file(QStringLiteral("levels"))).removeRecursively();
     m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
     level::resetState();
     m_errors = std::make_unique<testsupport::ErrorRecorder>();

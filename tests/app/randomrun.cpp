@@ -2,7 +2,8 @@
 // sent to whichever window takes input, every file dialog answered with a random fixture file or
 // a cancel (a save dialog with a level name). Now and then it follows a route a designer takes to the dialogs that random input
 // seldom finds: an active object placed on the level and its movement dialogs opened from the
-// canvas's pop-up, or the events editor's new row and the new-event dialog's condition menus.
+// canvas's pop-up, the events editor's new row and the new-event dialog's condition menus, or a
+// background composed with strokes over the map grid and generated under a sample object's name.
 // Now and then another program spoils an object picture or puts it back.
 // After every step it checks that no modal window is stuck, that every file in the objects
 // folder is complete and every saved level a sound map file. Usage: random_run [--seed N] [--events N] [--must-reach window,window...]
@@ -18,8 +19,13 @@
 #include "support/badfiles.h"
 #include "support/pngfiles.h"
 #include "support/testsupport.h"
+#include "widgets/drawgrid.h"
 #include "widgets/errorbox.h"
+#include "widgets/labelededit.h"
+#include "widgets/spinedit.h"
+#include "workspace/writtenobjects.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -30,11 +36,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -294,10 +303,13 @@ private:
             return;
         }
         if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() && chance(4)) {
-            if (chance(50))
+            const int route = pick(3);
+            if (route == 0)
                 startMovementRoute();
-            else
+            else if (route == 1)
                 startNewEventRoute();
+            else
+                startBackgroundRoute();
             followRoute();
             return;
         }
@@ -319,7 +331,7 @@ private:
         const int kind = pick(100);
         if (kind < 40)
             click(target, chance(85) ? Qt::LeftButton : Qt::RightButton);
-        else if (kind < 50)
+        else if (kind < 50 && !strokeOnMapGrid(target))
             drag(target);
         else if (kind < 55)
             doubleClick(target);
@@ -446,6 +458,86 @@ private:
             [this] { return rightClickConditionIcon(); },
             [this] { return chooseFromPopup(QString()); },
         });
+    }
+
+    // The working directory typed again, "создать объект", "фоновый", the sample tileset loaded
+    // and sliced, a field sized, a fragment chosen, a stroke over the map grid, then
+    // "сгенерировать код" under a name that may be a sample object's, and the question that asks
+    // before replacing it answered.
+    void startBackgroundRoute()
+    {
+        static const char *const names[] = {"meadow", "walker", "valley"};
+        const QString name = QString::fromLatin1(names[pick(int(std::size(names)))]);
+        startRoute(QStringLiteral("background route"), {
+            [this] {
+                restoreWorkingDirectory();
+                return clickMain("SpeedButton4");
+            },
+            [this] { return clickInModal("FmNewObject", "sbFonCreate"); },
+            [this] { return inBackgroundEditor("TabSheet1", [](QWidget *editor) { clickControl(editor, "BitBtn4"); }); },
+            [this] { return answerFileDialogWith(m_workspace + QStringLiteral("/images/tileset.png")); },
+            [this] {
+                return inBackgroundEditor("TabSheet1", [this](QWidget *editor) {
+                    setSpinValue(editor, "SpinEdit1", 1 + pick(6));
+                    setSpinValue(editor, "SpinEdit2", 1 + pick(4));
+                    clickControl(editor, "BitBtn1");
+                });
+            },
+            [this] {
+                return inBackgroundEditor("TabSheet2", [this](QWidget *editor) {
+                    // Entries of at least a whole fragment of the 160 x 96 tileset.
+                    setSpinValue(editor, "SpinEdit3", 160 + pick(600));
+                    setSpinValue(editor, "SpinEdit4", 96 + pick(400));
+                    clickControl(editor, "BitBtn3");
+                    auto *palette = editor->findChild<ui::DrawGrid *>(QStringLiteral("DrawGrid3"));
+                    QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(pick(2), pick(8)).center());
+                });
+            },
+            [this] {
+                return inBackgroundEditor("TabSheet2", [this](QWidget *editor) {
+                    stroke(editor->findChild<ui::DrawGrid *>(QStringLiteral("DrawGrid2")));
+                });
+            },
+            [this, name] {
+                return inBackgroundEditor("TabSheet4", [name](QWidget *editor) {
+                    editor->findChild<ui::LabeledEdit *>(QStringLiteral("leNameObject"))->setText(name);
+                    clickControl(editor, "BitBtn6");
+                });
+            },
+            [this] {
+                auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!question || question->objectName() != QLatin1String("replaceObjectQuestion"))
+                    return false;
+                const QList<QAbstractButton *> buttons = question->buttons();
+                QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
+                return true;
+            },
+        });
+    }
+
+    // Shows the page `page` of the background editor open on top, then acts in the editor.
+    bool inBackgroundEditor(const char *page, const std::function<void(QWidget *)> &act)
+    {
+        QWidget *editor = QApplication::activeModalWidget();
+        if (!editor || editor->objectName() != QLatin1String("fmNewFon"))
+            return false;
+        auto *pages = editor->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        auto *shown = editor->findChild<QWidget *>(QString::fromLatin1(page));
+        if (!pages || !shown)
+            return false;
+        pages->setCurrentWidget(shown);
+        act(editor);
+        return true;
+    }
+
+    static void clickControl(QWidget *window, const char *name)
+    {
+        QTest::mouseClick(window->findChild<QWidget *>(QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    static void setSpinValue(QWidget *window, const char *name, int value)
+    {
+        window->findChild<ui::SpinEdit *>(QString::fromLatin1(name))->setValue(value);
     }
 
     bool answerFileDialogWith(const QString &path)
@@ -641,6 +733,34 @@ private:
         QApplication::sendEvent(widget, &move);
     }
 
+    // A stroke over the background editor's map grid: a press on a cell, moves with the button
+    // held over cells near it, and the release. The editor's composition page is shown first now
+    // and then; false when the window has no map grid in view.
+    bool strokeOnMapGrid(QWidget *window)
+    {
+        auto *map = window->findChild<ui::DrawGrid *>(QStringLiteral("DrawGrid2"));
+        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        if (map && pages && !map->isVisible() && chance(30))
+            pages->setCurrentWidget(map->parentWidget());
+        if (!map || !map->isVisible() || map->width() <= 0 || map->height() <= 0 || chance(30))
+            return false;
+        stroke(map);
+        return true;
+    }
+
+    void stroke(ui::DrawGrid *map)
+    {
+        const QSize step(map->defaultColWidth() + 1, map->defaultRowHeight() + 1);
+        QPoint at(pick(map->width()), pick(map->height()));
+        send(map, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+        for (int n = pick(6); n >= 0 && map->isVisible(); --n) {
+            at += QPoint((pick(7) - 3) * step.width(), (pick(7) - 3) * step.height());
+            at = QPoint(std::clamp(at.x(), -4, map->width() + 4), std::clamp(at.y(), -4, map->height() + 4));
+            send(map, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at);
+        }
+        send(map, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+    }
+
     void drag(QWidget *window)
     {
         QWidget *widget = someControl(window);
@@ -668,12 +788,16 @@ private:
         static const QKeySequence history[] = {QKeySequence(Qt::CTRL | Qt::Key_Z),
                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                QKeySequence(Qt::CTRL | Qt::Key_Y)};
+        // The level canvas's own keys: delete the pressed object, drop the carried one.
+        static const Qt::Key levelKeys[] = {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape};
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus->window() != window || chance(30)) {
             focus = someControl(window);
             focus->setFocus();
         }
-        if (chance(25))
+        if (focus->objectName() == QLatin1String("ImPositionObjects") && chance(50))
+            QTest::keyClick(focus, levelKeys[pick(int(std::size(levelKeys)))]);
+        else if (chance(25))
             QTest::keySequence(focus, history[pick(int(std::size(history)))]);
         else
             QTest::keyClick(focus, keys[pick(int(std::size(keys)))]);
@@ -769,6 +893,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir workspace;
     sample::createSampleWorkspace(workspace.path());
+    // The sample's objects count as files of an earlier run, as with `make run`: replacing them
+    // asks first.
+    ws::forgetWrittenObjects();
     writeFixtures(workspace.path());
     // The events and script editors read their pictures relative to the current directory.
     QDir::setCurrent(workspace.path());

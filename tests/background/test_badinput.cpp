@@ -258,6 +258,8 @@ private slots:
             QVERIFY(testsupport::writeFile(objects + QStringLiteral("/sea.bvt"), "old object"));
             QVERIFY(testsupport::writeFile(objects + QStringLiteral("/sea.bmp"), "old picture"));
             limit = std::make_unique<testsupport::WriteLimit>(0);
+            // The designer agrees to replace the earlier object; the write is what fails.
+            testsupport::answerMessageBox(QStringLiteral("replaceObjectQuestion"), QString::fromUtf8("Да"));
         } else if (setUp == QLatin1String("directory is a file")) {
             m_directory = m_ws->images() + QStringLiteral("/tiles.png");
         } else {

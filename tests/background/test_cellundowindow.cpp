@@ -1,7 +1,8 @@
-// Undo and redo of map grid cell clicks in the background editor window, driven headless by
-// keys and clicks as a designer gives them, on a 1280 x 1024 screen.
+// Undo and redo of map grid clicks, strokes and clearing in the background editor window,
+// driven headless by keys and the mouse as a designer gives them, on a 1280 x 1024 screen.
 #include "background/backgroundeditor.h"
 #include "background/fragments.h"
+#include "mapscript.h"
 #include "support/pngfiles.h"
 #include "support/testsupport.h"
 #include "widgets/drawgrid.h"
@@ -18,17 +19,6 @@
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
-
-namespace {
-
-// What the map shows and holds: the entries of the map grid that are not 0, as "column,row=n",
-// and the grid's surface.
-struct MapPicture {
-    QStringList entries;
-    QImage surface;
-};
-
-} // namespace
 
 class TestCellUndoWindow : public QObject {
     Q_OBJECT
@@ -54,12 +44,9 @@ private:
     void determineField();
     void showTab(const char *page);
     ui::DrawGrid *map() const { return control<ui::DrawGrid>(m_window.get(), "DrawGrid2"); }
-    // Runs space-separated actions: "c,r" clicks map cell (c, r), "fN" chooses fragment N from
-    // the composing palette (f0: a palette cell without a fragment), ">" presses the right arrow
-    // on the map, "u" presses Ctrl+Z, "r" Ctrl+Shift+Z and "y" Ctrl+Y.
-    void run(const QString &actions);
-    void press(int key, Qt::KeyboardModifiers modifiers);
-    MapPicture mapPicture() const;
+    // The actions of MapScript::run on the open editor.
+    void run(const QString &actions) { MapScript(m_window.get()).run(actions); }
+    MapPicture mapPicture() const { return MapScript(m_window.get()).picture(); }
 
     std::unique_ptr<TempWorkspace> m_ws;
     std::unique_ptr<ErrorRecorder> m_errors;
@@ -138,48 +125,6 @@ void TestCellUndoWindow::showTab(const char *page)
     control<QTabWidget>(m_window.get(), "PageControl1")->setCurrentWidget(control<QWidget>(m_window.get(), page));
 }
 
-void TestCellUndoWindow::press(int key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(map(), Qt::Key(key), modifiers);
-}
-
-void TestCellUndoWindow::run(const QString &actions)
-{
-    ui::DrawGrid *palette = control<ui::DrawGrid>(m_window.get(), "DrawGrid3");
-    for (const QString &action : actions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (action.startsWith(QLatin1Char('f'))) {
-            const int n = action.mid(1).toInt();
-            const QPoint cell = n == 0 ? QPoint(4, 14) : bg::palettePosition(n);
-            QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(cell.x(), cell.y()).center());
-        } else if (action.contains(QLatin1Char(','))) {
-            const QStringList cell = action.split(QLatin1Char(','));
-            QTest::mouseClick(map(), Qt::LeftButton, {}, map()->cellRect(cell[0].toInt(), cell[1].toInt()).center());
-        } else if (action == QStringLiteral(">")) {
-            press(Qt::Key_Right, Qt::NoModifier);
-        } else if (action == QStringLiteral("u")) {
-            press(Qt::Key_Z, Qt::ControlModifier);
-        } else if (action == QStringLiteral("r")) {
-            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        } else if (action == QStringLiteral("y")) {
-            press(Qt::Key_Y, Qt::ControlModifier);
-        } else {
-            QFAIL(qPrintable(action));
-        }
-    }
-}
-
-MapPicture TestCellUndoWindow::mapPicture() const
-{
-    MapPicture picture;
-    const bg::State &s = bg::state();
-    for (int c = 0; c < bg::tableSize; ++c)
-        for (int r = 0; r < bg::tableSize; ++r)
-            if (s.mapGrid[c][r] != 0)
-                picture.entries << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(s.mapGrid[c][r]);
-    picture.surface = map()->surface();
-    return picture;
-}
-
 void TestCellUndoWindow::undoAndRedoGiveTheNetClicks_data()
 {
     QTest::addColumn<QString>("actions");
@@ -205,6 +150,33 @@ void TestCellUndoWindow::undoAndRedoGiveTheNetClicks_data()
     row("redo with nothing undone changes nothing", "f3 0,0 r y", "f3 0,0");
     row("an empty cell clicked without a fragment is no step", "f3 0,0 f0 1,1 u", "");
     row("a cell reached by an arrow key is a step", "f3 1,1 > > u", "f3 1,1 >");
+
+    row("a clear undone brings every cell back", "f3 0,0 f5 2,1 9,9 x u", "f3 0,0 f5 2,1 9,9");
+    row("a clear undone and redone", "f3 0,0 2,1 x u r", "f3 0,0 2,1 x");
+    row("a clear redone by Ctrl+Y", "f3 0,0 2,1 x u y", "f3 0,0 2,1 x");
+    row("a clear is one step among the clicks", "f3 0,0 x 2,1 u u", "f3 0,0");
+    row("clicks after an undone clear go on from the cells it brought back", "f3 0,0 1,1 x u 1,1 4,4",
+        "f3 0,0 1,1 1,1 4,4");
+    row("a click after a clear drops its redo", "f3 0,0 x u 2,2 r", "f3 0,0 2,2");
+    row("a clear of an empty field is no step", "f3 0,0 x x u", "f3 0,0");
+
+    row("a stroke puts the fragment into every cell it enters", "f3 s0,0-1,0-2,0-2,1", "f3 0,0 1,0 2,0 2,1");
+    row("a stroke is one step", "f3 1,1 s0,0-1,0-2,0-2,1 u", "f3 1,1");
+    row("a stroke undone and redone", "f3 s0,0-1,0-2,0 u r", "f3 0,0 1,0 2,0");
+    row("a move that jumps over cells enters each of them", "f3 s0,2-5,2", "f3 0,2 1,2 2,2 3,2 4,2 5,2");
+    row("a diagonal move enters the cells on its way", "f3 s0,0-2,2 u r", "f3 0,0 1,1 2,2");
+    row("a stroke back over its cells leaves them", "f3 s0,0-2,0-0,0", "f3 0,0 1,0 2,0");
+    row("a stroke over a cell of another fragment puts the pressed one", "f5 1,0 f3 s0,0-2,0",
+        "f5 1,0 f3 0,0 1,0 1,0 2,0");
+    row("a stroke pressed on an occupied cell empties the cells it enters",
+        "f3 0,0 1,0 3,0 s0,0-4,0", "f3 0,0 1,0 3,0 0,0 1,0 3,0");
+    row("an emptying stroke undone", "f3 0,0 1,0 3,0 s0,0-4,0 u", "f3 0,0 1,0 3,0");
+    row("a stroke without a fragment changes nothing", "f3 1,0 f0 s0,0-3,0", "f3 1,0");
+    row("a press and moves within one cell are a click", "f3 s1,1-1,1-1,1", "f3 1,1");
+    row("strokes and a clear undone one by one", "f3 s0,0-2,0 s0,1-2,1 x u u", "f3 0,0 1,0 2,0");
+    row("the arrow keys go on from the pressed cell", "f3 s0,0-2,0 >", "f3 0,0 1,0 2,0 1,0");
+    row("a double click toggles once", "f3 d1,1", "f3 1,1");
+    row("a double click on an occupied cell is one step", "f3 1,1 d1,1 u", "f3 1,1");
 }
 
 // After any run of clicks, undos and redos, the map holds and shows what the clicks that
@@ -329,7 +301,6 @@ void TestCellUndoWindow::historyEmptiedBy_data()
     QTest::newRow("loading") << QStringLiteral("load") << true;
     QTest::newRow("slicing") << QStringLiteral("slice") << true;
     QTest::newRow("sizing the field") << QStringLiteral("size") << true;
-    QTest::newRow("clearing the field") << QStringLiteral("clear") << true;
     QTest::newRow("showing the pages keeps it") << QStringLiteral("pages") << false;
 }
 
@@ -349,8 +320,6 @@ void TestCellUndoWindow::historyEmptiedBy()
         slice();
     else if (command == QStringLiteral("size"))
         determineField();
-    else if (command == QStringLiteral("clear"))
-        QTest::mouseClick(control<QPushButton>(m_window.get(), "BitBtn2"), Qt::LeftButton);
     else
         showTab("TabSheet4");
     showTab("TabSheet2");

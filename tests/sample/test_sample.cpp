@@ -2,9 +2,13 @@
 #include "support/testsupport.h"
 #include "graphics/pictures.h"
 #include "workspace/objectfiles.h"
+#include "level/levelfile.h"
+#include "play/worldload.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegion>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +50,47 @@ private slots:
         QCOMPARE(gfx::loadPicture(root + QStringLiteral("/objects/walker.bmp")).size(), QSize(32, 32));
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/walker1.bmp")));
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/objects/meadow.bmp")));
+    }
+
+    // The sample level opens in the editor and plays: the background over the whole canvas and
+    // the walker, which the arrow keys steer at speed 50 and which walks only while it moves.
+    void sampleLevelPlays()
+    {
+        QTemporaryDir dir;
+        const QStringList created = sample::createSampleWorkspace(dir.path());
+        const QString path = dir.path() + QStringLiteral("/levels/sample.tmx");
+        QVERIFY(created.contains(path));
+        const level::OpenedLevel opened = level::openLevel(path);
+        QVERIFY(opened.leftOut.isEmpty());
+        QCOMPARE(opened.placements.size(), 13);
+        const level::Placement &walker = opened.placements.last();
+        QCOMPARE(walker.objectFile, dir.path() + QStringLiteral("/objects/walker.bvt"));
+        QCOMPARE(walker.kind, ws::kindActive);
+        QCOMPARE(walker.movement.type, level::Movement::Type::EightDirections);
+        QCOMPARE(walker.movement.speed, 50);
+        QCOMPARE(walker.movement.keys, (std::array<QString, 4>{QStringLiteral("vl"), QStringLiteral("vp"),
+                                                              QStringLiteral("vv"), QStringLiteral("vn")}));
+        // The backgrounds leave no pixel of the canvas black.
+        QRegion covered;
+        for (const level::Placement &p : opened.placements)
+            covered += QRect(p.x, p.y, p.width, p.height);
+        QVERIFY(covered.contains(QRect(0, 0, level::canvasWidth, level::canvasHeight)));
+
+        play::World world = play::loadWorld(opened.placements);
+        const play::Actor &played = world.actors().last();
+        play::HeldKeys right;
+        right.hold(play::keyIndex(QStringLiteral("vp")), play::KeySource::Keyboard);
+        const QImage standing = played.image();
+        for (int step = 0; step < 30; ++step)
+            world.step(play::HeldKeys());
+        QCOMPARE(played.image(), standing);
+        QSet<qint64> walking;
+        for (int step = 0; step < 30; ++step) {
+            world.step(right);
+            walking.insert(played.image().cacheKey());
+        }
+        QCOMPARE(played.position, QPointF(walker.x + 50, walker.y));
+        QCOMPARE(walking.size(), 4);
     }
 
     void neverReplacesExistingFiles()

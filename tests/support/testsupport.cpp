@@ -3,11 +3,13 @@
 #include "graphics/error.h"
 #include "widgets/errorbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +94,21 @@ void answerFileDialog(const QString &path)
         edit->setFocus();
         edit->setText(path);
         QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+void answerMessageBox(const QString &name, const QString &button)
+{
+    whenModal([name, button](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QCOMPARE(dialog->objectName(), name);
+        QVERIFY(box);
+        for (QAbstractButton *choice : box->buttons())
+            if (choice->text() == button) {
+                QTest::mouseClick(choice, Qt::LeftButton);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no button \"%1\" in \"%2\"").arg(button, name)));
     });
 }
 

@@ -87,4 +87,8 @@ void whenModal(std::function<void(QWidget *dialog)> answer);
 // empty path cancels the dialog.
 void answerFileDialog(const QString &path);
 
+// Answers the next modal message box by clicking its button `button`; checks that the box is
+// the one named `name`. Any other modal window is closed.
+void answerMessageBox(const QString &name, const QString &button);
+
 } // namespace testsupport

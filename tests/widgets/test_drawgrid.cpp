@@ -57,6 +57,8 @@ private slots:
     void clickRaisesSelectCell();
     void doubleClickRaisesOnce();
     void dragRaisesOnlyThePress();
+    void dragRaisesTheCellsEntered_data();
+    void dragRaisesTheCellsEntered();
     void keysMoveTheCurrentCell_data();
     void keysMoveTheCurrentCell();
 
@@ -278,6 +280,77 @@ void TestDrawGrid::dragRaisesOnlyThePress()
     QTest::mouseRelease(m_grid, Qt::LeftButton, {}, QPoint(40, 60));
     QCOMPARE(raised(spy), Cells{QPoint(0, 0)});
     QCOMPARE(QPoint(m_grid->col(), m_grid->row()), QPoint(0, 0));
+}
+
+void TestDrawGrid::dragRaisesTheCellsEntered_data()
+{
+    // Space-separated mouse events on the grid: "p x,y" presses the left button, "r x,y" the
+    // right one, "d x,y" is the second press of a double click, "m x,y" moves with the left button
+    // held, "n x,y" moves with no button, "u x,y" releases the button pressed.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<Cells>("entered");
+
+    QTest::newRow("moves within the pressed cell") << QStringLiteral("p 5,5 m 10,12 m 14,14 u 14,14") << Cells{};
+    QTest::newRow("each cell entered once, in order")
+        << QStringLiteral("p 5,5 m 20,5 m 25,6 m 25,22 u 25,22") << Cells{{1, 0}, {1, 1}};
+    QTest::newRow("a grid line belongs to the cell before it") << QStringLiteral("p 5,5 m 15,5 m 16,5")
+                                                                << Cells{{1, 0}};
+    QTest::newRow("a jump enters every cell on its way") << QStringLiteral("p 5,5 m 70,5") << Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    QTest::newRow("a jump back and up") << QStringLiteral("p 70,40 m 5,8")
+                                        << Cells{{3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 0}, {0, 0}};
+    QTest::newRow("back into the pressed cell") << QStringLiteral("p 5,5 m 20,5 m 5,5") << Cells{{1, 0}, {0, 0}};
+    QTest::newRow("out of the cells and back") << QStringLiteral("p 70,5 m 85,5 m 70,5 m 85,5 m 70,5")
+                                               << Cells{{4, 0}, {4, 0}};
+    QTest::newRow("a move without the button held") << QStringLiteral("p 5,5 n 40,5") << Cells{};
+    QTest::newRow("after the release") << QStringLiteral("p 5,5 u 5,5 m 40,5") << Cells{};
+    QTest::newRow("a press beside the cells") << QStringLiteral("p 85,5 m 5,5 m 40,5") << Cells{};
+    QTest::newRow("a press beside the cells ends the drag before") << QStringLiteral("p 5,5 p 85,5 m 40,5")
+                                                                   << Cells{};
+    QTest::newRow("the right button") << QStringLiteral("r 5,5 m 40,5") << Cells{};
+    QTest::newRow("the second press of a double click") << QStringLiteral("p 5,5 u 5,5 d 5,5 m 40,5") << Cells{};
+}
+
+// Drags deliver their moves with the held button, as the platform does; QTest::mouseMove would
+// send none.
+void TestDrawGrid::dragRaisesTheCellsEntered()
+{
+    QFETCH(QString, events);
+    QSignalSpy selected(m_grid, &ui::DrawGrid::selectCell);
+    QSignalSpy entered(m_grid, &ui::DrawGrid::dragCell);
+    Qt::MouseButton held = Qt::NoButton;
+    Cells pressed;
+    const QStringList parts = events.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList xy = parts[i + 1].split(QLatin1Char(','));
+        const QPointF at(xy[0].toInt(), xy[1].toInt());
+        const QChar kind = parts[i][0];
+        QEvent::Type type = QEvent::MouseMove;
+        Qt::MouseButton button = Qt::NoButton;
+        Qt::MouseButtons buttons = Qt::LeftButton;
+        if (kind == QLatin1Char('p') || kind == QLatin1Char('r') || kind == QLatin1Char('d')) {
+            type = kind == QLatin1Char('d') ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress;
+            held = button = kind == QLatin1Char('r') ? Qt::RightButton : Qt::LeftButton;
+            buttons = held;
+            if (kind == QLatin1Char('p') && m_grid->cellAt(at.toPoint()).x() >= 0)
+                pressed << m_grid->cellAt(at.toPoint());
+        } else if (kind == QLatin1Char('u')) {
+            type = QEvent::MouseButtonRelease;
+            button = held;
+            buttons = Qt::NoButton;
+        } else if (kind == QLatin1Char('n')) {
+            buttons = Qt::NoButton;
+        } else if (kind == QLatin1Char('m')) {
+            buttons = held == Qt::NoButton ? Qt::LeftButton : held;
+        }
+        QMouseEvent event(type, at, m_grid->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(m_grid, &event);
+    }
+    QTEST(raised(entered), "entered");
+    // Only the left-button presses on cells select, and the drag leaves the current cell where
+    // the press put it.
+    QCOMPARE(raised(selected), pressed);
+    if (!pressed.isEmpty())
+        QCOMPARE(QPoint(m_grid->col(), m_grid->row()), pressed.last());
 }
 
 void TestDrawGrid::keysMoveTheCurrentCell_data()

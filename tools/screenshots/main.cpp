@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QDir>
@@ -273,6 +274,40 @@ public:
         settle();
     }
 
+    // "Открыть уровень..." opens the sample level (the level laid out above is not kept), and F5
+    // plays it: paused at once and started over, then the walker steered right for 40 steps
+    // taken one by one, so that every run shows the same picture.
+    void playWindow()
+    {
+        whenModal([this](QWidget *widget) {
+            auto *question = qobject_cast<QMessageBox *>(widget);
+            if (!question)
+                fail(QStringLiteral("expected the question about the unsaved level"));
+            testsupport::answerFileDialog(m_workspace + QStringLiteral("/levels/sample.tmx"));
+            for (QAbstractButton *button : question->buttons())
+                if (question->buttonRole(button) == QMessageBox::NoRole)
+                    button->click();
+        });
+        control<QAction>(m_main, "actOpenLevel")->trigger();
+        settle();
+
+        whenModal([this](QWidget *widget) {
+            QDialog *play = expectDialog(widget, "fmPlay");
+            QTest::keyClick(play, Qt::Key_P);
+            QTest::keyClick(play, Qt::Key_F5);
+            QTest::keyPress(play, Qt::Key_Right);
+            auto *step = control<QPushButton>(play, "btStep");
+            for (int i = 0; i < 40; ++i)
+                QTest::mouseClick(step, Qt::LeftButton);
+            QTest::keyRelease(play, Qt::Key_Right);
+            settle();
+            m_shooter.shoot(play, QStringLiteral("play-window"));
+            QTest::keyClick(play, Qt::Key_Escape);
+        });
+        control<QAction>(m_main, "actPlayLevel")->trigger();
+        settle();
+    }
+
 private:
     // Without a text cursor blinking in whichever field last had the focus.
     void shootMainWindow(const QString &name)
@@ -423,6 +458,7 @@ int main(int argc, char *argv[])
         [&] { tour.levelEditor(); },
         [&] { tour.fileMenu(); },
         [&] { tour.movementDialogs(); },
+        [&] { tour.playWindow(); },
     };
     for (const auto &step : steps) {
         step();

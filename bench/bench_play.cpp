@@ -1,0 +1,230 @@
+// Playing a level, beside floors measured in the same run:
+// - one step of the game plus drawing a 240 x 320 frame, against plain copies of the same
+//   visible rectangles onto a black frame of that size;
+// - starting play (reading every picture, object file, strip and tileset, then drawing the first
+//   frame), against one full redraw of the level canvas, which opens every picture itself.
+// Two levels of 100 objects of 64 x 64 in a grid, a tenth of them animated active objects with
+// their object files, strips and tilesets, one of those steered by the arrows: one with a
+// picture for every object, one laid out from a palette of 20 objects.
+#include "graphics/pictures.h"
+#include "level/levelrender.h"
+#include "level/levelstate.h"
+#include "mapfiles/mapwriter.h"
+#include "play/camera.h"
+#include "play/game.h"
+#include "play/worldload.h"
+#include "workspace/objectfiles.h"
+
+#include "benchpictures.h"
+#include "floorreport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using benchpictures::pattern;
+
+const QSize screenSize(240, 320);
+constexpr int frameCount = 4;
+
+struct Level {
+    QTemporaryDir dir;
+    QList<level::Placement> placements;
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+// An active object of four 64 x 64 frames whose every sequence plays them all, 100 ms each.
+void writeActiveObject(const QString &dir, const QString &name, int seed)
+{
+    QStringList entries;
+    for (int slot = 1; slot <= 6; ++slot)
+        for (int i = 0; i < 16; ++i)
+            entries << QString::number(slot <= frameCount ? slot : 0);
+    writeFile(dir + QLatin1Char('/') + name + QStringLiteral(".bvt"), ws::activeObjectBytes(frameCount, 1, entries));
+    const QImage strip = pattern(64 * frameCount, 64, seed);
+    gfx::saveBmp(strip, dir + QLatin1Char('/') + name + QStringLiteral("1.bmp"));
+    gfx::saveBmp(strip.copy(0, 0, 64, 64), dir + QLatin1Char('/') + name + QStringLiteral(".bmp"));
+
+    mapfiles::Tileset tileset;
+    tileset.name = name;
+    tileset.tileWidth = 64;
+    tileset.tileHeight = 64;
+    tileset.columns = frameCount + 16;
+    tileset.tileCount = tileset.columns;
+    tileset.image = {dir + QLatin1Char('/') + name + QStringLiteral("-frames.png"), 64 * tileset.columns, 64};
+    const char *const directions[] = {"right", "up", "left", "down"};
+    const char *const kinds[] = {"rest", "movement", "attack", "destruction"};
+    for (int d = 0; d < 4; ++d)
+        for (int k = 0; k < 4; ++k) {
+            mapfiles::Tile tile;
+            tile.id = frameCount + 4 * d + k;
+            tile.type = QLatin1String(directions[d]) + QLatin1Char('.') + QLatin1String(kinds[k]);
+            for (int f = 0; f < frameCount; ++f)
+                tile.animation << mapfiles::Frame{f, 100};
+            tileset.tiles << tile;
+        }
+    mapfiles::writeTileset(tileset, dir + QLatin1Char('/') + name + QStringLiteral(".tsx"));
+}
+
+// 100 objects of 64 x 64 in a grid over the canvas, showing `distinct` objects in turn; objects
+// 4, 14, ... 94 are active (animated) and object 44 is steered by the arrows at speed 50.
+Level *makeLevel(int distinct)
+{
+    auto *l = new Level;
+    const QString dir = l->dir.path();
+    for (int i = 0; i < 100; ++i) {
+        const int object = i % distinct;
+        const bool active = i % 10 == 4;
+        const QString name = (active ? QStringLiteral("actor") : QStringLiteral("ground")) + QString::number(object);
+        level::Placement p;
+        p.picturePath = dir + QLatin1Char('/') + name + QStringLiteral(".bmp");
+        p.objectFile = dir + QLatin1Char('/') + name + QStringLiteral(".bvt");
+        p.kind = active ? ws::kindActive : ws::kindFon;
+        p.x = i % 10 * 90 + 5;
+        p.y = i / 10 * 64 + 2;
+        if (!QFile::exists(p.objectFile)) {
+            if (active) {
+                writeActiveObject(dir, name, i);
+            } else {
+                writeFile(p.objectFile, ws::backgroundObjectBytes());
+                gfx::saveBmp(pattern(64, 64, i), p.picturePath);
+            }
+        }
+        if (i == 44) {
+            p.movement.type = level::Movement::Type::EightDirections;
+            p.movement.speed = 50;
+            p.movement.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+        }
+        l->placements.append(p);
+    }
+    return l;
+}
+
+Level &distinctLevel()
+{
+    static Level *level = makeLevel(100);
+    return *level;
+}
+
+Level &paletteLevel()
+{
+    static Level *level = makeLevel(level::paletteCapacity);
+    return *level;
+}
+
+// One step with the walker going right and left in turn, then the frame.
+void benchStepAndFrame(benchmark::State &state, Level &(*levelOf)())
+{
+    play::Game game(play::loadWorld(levelOf().placements));
+    game.setScreen(screenSize);
+    QImage frame(screenSize, QImage::Format_RGB32);
+    const int right = play::keyIndex(QStringLiteral("vp")), left = play::keyIndex(QStringLiteral("vl"));
+    int steps = 0;
+    for (auto _ : state) {
+        if (steps++ % 240 == 0) {
+            const bool goRight = steps / 240 % 2 == 0;
+            game.release(goRight ? left : right, play::KeySource::Keyboard);
+            game.press(goRight ? right : left, play::KeySource::Keyboard);
+        }
+        game.stepOnce();
+        game.draw(frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// The floor: the rectangles the first frame shows, copied row by row onto a black frame.
+void benchCopies(benchmark::State &state, Level &(*levelOf)())
+{
+    const play::World world = play::loadWorld(levelOf().placements);
+    const QPoint camera = play::cameraFor(world, screenSize);
+    struct Copy {
+        const QImage *picture;
+        QRect from; // in the picture
+        QPoint to;  // in the frame
+    };
+    std::vector<Copy> copies;
+    for (const play::Actor &actor : world.actors()) {
+        const QRect visible = QRect(camera, screenSize).intersected(QRect(actor.drawnAt(), actor.image().size()));
+        if (!visible.isEmpty())
+            copies.push_back({&actor.image(), visible.translated(-actor.drawnAt()), visible.topLeft() - camera});
+    }
+    QImage frame(screenSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        frame.fill(Qt::black);
+        for (const Copy &c : copies)
+            for (int y = 0; y < c.from.height(); ++y)
+                std::memcpy(frame.scanLine(c.to.y() + y) + c.to.x() * 4,
+                            c.picture->constScanLine(c.from.y() + y) + c.from.x() * 4, size_t(c.from.width()) * 4);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void benchStart(benchmark::State &state, Level &(*levelOf)())
+{
+    const QList<level::Placement> &placements = levelOf().placements;
+    QImage frame(screenSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        play::Game game(play::loadWorld(placements));
+        game.setScreen(screenSize);
+        game.draw(frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void benchRedraw(benchmark::State &state, Level &(*levelOf)())
+{
+    QList<level::Placement> placements = levelOf().placements;
+    QImage canvas(level::canvasWidth, level::canvasHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        level::redrawLevel(canvas, placements);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    struct Measured {
+        const char *name;
+        Level &(*level)();
+    };
+    const Measured levels[] = {{"100 objects, 100 pictures", &distinctLevel},
+                               {"100 objects from a palette of 20", &paletteLevel}};
+    for (const Measured &m : levels) {
+        const std::string name = m.name;
+        benchfloor::repeated(benchmark::RegisterBenchmark(("step+frame/" + name).c_str(), benchStepAndFrame, m.level))
+            ->Unit(benchmark::kMicrosecond);
+        benchfloor::repeated(benchmark::RegisterBenchmark(("copies/" + name).c_str(), benchCopies, m.level))
+            ->Unit(benchmark::kMicrosecond);
+        benchfloor::repeated(benchmark::RegisterBenchmark(("start/" + name).c_str(), benchStart, m.level))
+            ->Unit(benchmark::kMicrosecond);
+        benchfloor::repeated(benchmark::RegisterBenchmark(("redraw/" + name).c_str(), benchRedraw, m.level))
+            ->Unit(benchmark::kMicrosecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchfloor::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (const Measured &m : levels) {
+        const std::string name = m.name;
+        reporter.printRatio("play step + 240x320 frame, " + name, "step+frame/" + name, "copies/" + name, "us");
+        reporter.printRatio("play start, " + name, "start/" + name, "redraw/" + name, "us");
+    }
+    return 0;
+}

@@ -1,0 +1,221 @@
+#include "play/playwindow.h"
+
+#include "level/phonekeys.h"
+#include "play/keymap.h"
+#include "play/worldload.h"
+#include "widgets/form.h"
+#include "widgets/guarded.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The top row of controls, then the screen, then the keypad, in client pixels.
+constexpr int margin = 8;
+constexpr int topRowHeight = 21;
+constexpr int screenTop = margin + topRowHeight + margin;
+constexpr int topRowWidth = 337;
+// Often enough to show every step of 1/60 s as soon as it is due.
+constexpr int tickMs = 10;
+
+} // namespace
+
+PlayWindow::PlayWindow(play::World world, QWidget *parent) : QDialog(parent), m_game(std::move(world))
+{
+    setObjectName(QStringLiteral("fmPlay"));
+    setWindowTitle(tr("Brevanto - Игра"));
+    // The window itself takes the keys: no control takes the focus, so arrows, Enter and Space
+    // reach the game from the moment the window opens.
+    setFocusPolicy(Qt::StrongFocus);
+    m_elapsed.start();
+    m_clock = [this] { return m_elapsed.nsecsElapsed(); };
+    buildControls();
+    m_game.setScreen(play::screenSizes()[size_t(s_screenIndex)]);
+    layOut();
+    m_game.startClock(m_clock());
+    showFrame();
+
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(tickMs);
+    ui::connectGuarded0(&m_timer, &QTimer::timeout, this, &PlayWindow::tick);
+}
+
+void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *parent)
+{
+    PlayWindow window(play::loadWorld(placements), parent);
+    window.exec();
+}
+
+void PlayWindow::buildControls()
+{
+    m_screenLabel = ui::label(this, "lbScreen", margin, margin + 4, 40, 13, tr("Экран"), ui::LabelSize::FitCaption);
+    m_screenBox = ui::place(new QComboBox(this), "cbScreen", 56, margin, 97, topRowHeight);
+    m_screenBox->setFocusPolicy(Qt::NoFocus);
+    for (const QSize size : play::screenSizes())
+        m_screenBox->addItem(play::screenCaption(size));
+    m_screenBox->setCurrentIndex(s_screenIndex);
+    m_pauseButton = ui::button(this, "btPause", 168, margin, 81, topRowHeight, tr("Пауза"));
+    m_pauseButton->setCheckable(true);
+    m_pauseButton->setFocusPolicy(Qt::NoFocus);
+    m_stepButton = ui::button(this, "btStep", 256, margin, 81, topRowHeight, tr("Шаг"));
+    m_stepButton->setFocusPolicy(Qt::NoFocus);
+    m_stepButton->setEnabled(false);
+    m_screen = ui::place(new ui::PictureBox(this), "imScreen", margin, screenTop, 0, 0);
+    buildKeypad();
+
+    ui::connectGuarded(m_screenBox, &QComboBox::currentIndexChanged, this, &PlayWindow::chooseScreen);
+    ui::connectGuarded(m_pauseButton, &QPushButton::toggled, this, &PlayWindow::setPaused);
+    ui::connectGuarded0(m_stepButton, &QPushButton::clicked, this, &PlayWindow::stepOnce);
+}
+
+// The key chooser's nineteen keys with their captions, placed as it places them; the keypad is as
+// large as the keys' bounds. A key is held while the mouse holds its button down.
+void PlayWindow::buildKeypad()
+{
+    const auto keys = level::phoneKeys();
+    QRect bounds;
+    for (const level::PhoneKey &key : keys)
+        bounds |= QRect(key.left, key.top, key.width, key.height);
+    m_keypad = ui::place(new QFrame(this), "pnKeypad", 0, 0, bounds.width(), bounds.height());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const level::PhoneKey &key = keys[i];
+        auto *button = new ui::SpeedButton(m_keypad);
+        button->setObjectName(play::keyButtonName(int(i)));
+        button->setGeometry(key.left - bounds.left(), key.top - bounds.top(), key.width, key.height);
+        button->setText(QCoreApplication::translate("KeyChooser", key.caption));
+        const int index = int(i);
+        ui::connectGuardedCall(button, &ui::SpeedButton::pressed, this,
+                               [this, index] { m_game.press(index, play::KeySource::Mouse); });
+        ui::connectGuardedCall(button, &ui::SpeedButton::released, this,
+                               [this, index] { m_game.release(index, play::KeySource::Mouse); });
+    }
+}
+
+void PlayWindow::layOut()
+{
+    const QSize screen = m_game.screen();
+    const QSize keypad = m_keypad->size();
+    const int width = std::max({topRowWidth + margin, screen.width() + 2 * margin, keypad.width() + 2 * margin});
+    const int keypadTop = screenTop + screen.height() + margin;
+    m_screen->setGeometry((width - screen.width()) / 2, screenTop, screen.width(), screen.height());
+    m_keypad->move((width - keypad.width()) / 2, keypadTop);
+    setFixedSize(width, keypadTop + keypad.height() + margin);
+}
+
+void PlayWindow::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    m_game.startClock(m_clock());
+}
+
+void PlayWindow::tick()
+{
+    if (m_game.advance(m_clock()) > 0)
+        showFrame();
+}
+
+void PlayWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui::keepOnScreen(this);
+    activateWindow();
+    setFocus();
+    m_game.startClock(m_clock());
+    m_timer.start();
+}
+
+// A closed window runs no more steps.
+void PlayWindow::hideEvent(QHideEvent *event)
+{
+    m_timer.stop();
+    QDialog::hideEvent(event);
+}
+
+void PlayWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A held key's repeats change nothing: it is held until it is let go.
+    if (event->isAutoRepeat())
+        return;
+    ui::guard([this, event] {
+        switch (event->key()) {
+        case Qt::Key_Escape: reject(); return;
+        case Qt::Key_F5: restart(); return;
+        case Qt::Key_P: m_pauseButton->toggle(); return;
+        case Qt::Key_Period:
+            if (m_game.paused())
+                stepOnce();
+            return;
+        default: break;
+        }
+        const int key = play::keyIndexForKeyboard(event->key());
+        if (key >= 0)
+            m_game.press(key, play::KeySource::Keyboard);
+        else
+            QDialog::keyPressEvent(event);
+    });
+}
+
+void PlayWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return;
+    ui::guard([this, event] {
+        const int key = play::keyIndexForKeyboard(event->key());
+        if (key >= 0)
+            m_game.release(key, play::KeySource::Keyboard);
+        else
+            QDialog::keyReleaseEvent(event);
+    });
+}
+
+// A window that loses the keyboard hears no more key releases: its keys are let go.
+void PlayWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_game.releaseAll(play::KeySource::Keyboard);
+}
+
+void PlayWindow::chooseScreen(int index)
+{
+    if (index < 0)
+        return;
+    s_screenIndex = index;
+    m_game.setScreen(play::screenSizes()[size_t(index)]);
+    layOut();
+    ui::keepOnScreen(this);
+    showFrame();
+}
+
+void PlayWindow::setPaused(bool paused)
+{
+    m_game.setPaused(paused, m_clock());
+    m_stepButton->setEnabled(paused);
+}
+
+void PlayWindow::stepOnce()
+{
+    m_game.stepOnce();
+    showFrame();
+}
+
+void PlayWindow::restart()
+{
+    m_game.restart(m_clock());
+    showFrame();
+}
+
+void PlayWindow::showFrame()
+{
+    m_game.draw(m_screen->surface());
+    m_screen->changed();
+}

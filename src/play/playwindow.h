@@ -1,0 +1,78 @@
+#pragma once
+
+#include "level/levelstate.h"
+#include "play/game.h"
+#include "play/screens.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class PictureBox;
+}
+
+// The play window: the level running on a phone screen of a chosen size, over the phone's
+// keypad. Keys of the keyboard and of the keypad are held while they are pressed; a timer turns
+// the real time into the game's fixed steps. The level itself is never changed.
+class PlayWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Nanoseconds of a steady clock.
+    using Clock = std::function<qint64()>;
+
+    explicit PlayWindow(play::World world, QWidget *parent = nullptr);
+
+    // Reads every file the level's objects need and plays the level in a new window, modally. A
+    // file that cannot be read throws gfx::Error naming it before any window opens.
+    static void playLevel(const QList<level::Placement> &placements, QWidget *parent);
+
+    // Replaces the real clock; the time counts anew from the new clock's present. Tests drive the
+    // game with a clock of their own.
+    void setClock(Clock clock);
+    // Runs the steps that the time since the last tick asks for and shows the frame they give.
+    // The window's timer calls it.
+    void tick();
+
+    const play::Game &game() const { return m_game; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildKeypad();
+    // Sizes the window to the screen and places the screen and the keypad under the top row.
+    void layOut();
+    void chooseScreen(int index);
+    void setPaused(bool paused);
+    void stepOnce();
+    void restart();
+    void showFrame();
+
+    // The screen chosen last in this run.
+    inline static int s_screenIndex = play::defaultScreen;
+
+    play::Game m_game;
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
+    QTimer m_timer;
+
+    QLabel *m_screenLabel;
+    QComboBox *m_screenBox;
+    QPushButton *m_pauseButton;
+    QPushButton *m_stepButton;
+    ui::PictureBox *m_screen;
+    QFrame *m_keypad;
+};

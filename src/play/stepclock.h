@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+// How many fixed steps of the game the real time asks for.
+namespace play {
+
+class StepClock {
+public:
+    // At most this many steps run for one tick of the window: after a long stall the game goes
+    // on from where it was instead of racing to catch up.
+    static constexpr int maxStepsPerTick = 5;
+
+    // Counts from `nowNs` (nanoseconds of any steady clock), with nothing due.
+    void start(qint64 nowNs);
+
+    // The steps of 1/60 s that the time from the last call (or the start) to `nowNs` completes,
+    // at most maxStepsPerTick; what is left of a step carries over to the next call, time beyond
+    // the most is dropped. A clock that went back counts as no time.
+    int due(qint64 nowNs);
+
+private:
+    qint64 m_last = 0;
+    // Time owed to the game, in nanoseconds times steps per second: a step is 10^9.
+    qint64 m_owed = 0;
+};
+
+} // namespace play

@@ -1,0 +1,163 @@
+// The play frame's pixels: a level of background objects shows, before any key, exactly what the
+// level canvas shows of the camera's rectangle; a steered sprite after some steps is drawn at
+// its place with its frame.
+#include "graphics/pictures.h"
+#include "level/levelrender.h"
+#include "play/camera.h"
+#include "play/framedraw.h"
+#include "play/game.h"
+#include "play/screens.h"
+#include "play/worldload.h"
+#include "playfixture.h"
+#include "support/testsupport.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// What the level canvas shows of `rect`, black where it reaches past the canvas.
+QImage canvasCrop(const QImage &canvas, QRect rect)
+{
+    QImage crop(rect.size(), QImage::Format_RGB32);
+    crop.fill(Qt::black);
+    QPainter painter(&crop);
+    painter.drawImage(QPoint(0, 0), canvas, rect);
+    return crop;
+}
+
+} // namespace
+
+class PixelsTest : public QObject {
+    Q_OBJECT
+
+    testsupport::TempWorkspace m_work;
+    QList<level::Placement> m_backgrounds;
+    QImage m_canvas;
+
+private slots:
+    // Backgrounds overlapping each other and the canvas's edges, one larger than the canvas and
+    // several sharing a picture, as the level canvas draws them.
+    void initTestCase()
+    {
+        const QString objects = m_work.objects();
+        using testsupport::patternPicture;
+        m_backgrounds << playfixture::background(objects, QStringLiteral("huge"), patternPicture(1000, 700), {-30, -20});
+        m_backgrounds << playfixture::background(objects, QStringLiteral("hill"), patternPicture(300, 120).mirrored(),
+                                                 {100, 200});
+        m_backgrounds << playfixture::background(objects, QStringLiteral("stone"),
+                                                 patternPicture(40, 30).mirrored(true, false), {150, 250});
+        QList<level::Placement> stones;
+        for (int i = 0; i < 6; ++i) {
+            level::Placement stone = m_backgrounds.last();
+            stone.x = 890 - 60 * i;
+            stone.y = 630 - 40 * i;
+            m_backgrounds << stone;
+        }
+        m_backgrounds << playfixture::background(objects, QStringLiteral("edge"), testsupport::patternPicture(64, 64),
+                                                 {-40, 600});
+        m_canvas = QImage(921, 649, QImage::Format_RGB32);
+        QList<level::Placement> placements = m_backgrounds;
+        level::redrawLevel(m_canvas, placements);
+    }
+
+    void backgroundsShowTheCanvas_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("camera");
+        for (const QSize screen : play::screenSizes())
+            QTest::addRow("%dx%d at the level's top-left", screen.width(), screen.height()) << screen << QPoint(0, 0);
+        QTest::newRow("inside") << QSize(240, 320) << QPoint(300, 200);
+        QTest::newRow("at the bottom-right corner") << QSize(240, 320) << QPoint(921 - 240, 649 - 320);
+        QTest::newRow("past the level's right and bottom: black") << QSize(360, 640) << QPoint(700, 300);
+        QTest::newRow("larger than the level") << QSize(1000, 700) << QPoint(0, 0);
+    }
+
+    void backgroundsShowTheCanvas()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, camera);
+        const play::World world = play::loadWorld(m_backgrounds);
+        QImage frame(screen, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        play::drawFrame(frame, world, camera);
+        QCOMPARE(frame, canvasCrop(m_canvas, QRect(camera, screen)));
+    }
+
+    // The game's first frame: no steered object, so the camera is at the level's top-left.
+    void firstFrameOfTheGame()
+    {
+        play::Game game(play::loadWorld(m_backgrounds));
+        game.setScreen(QSize(240, 320));
+        QImage frame;
+        game.draw(frame);
+        QCOMPARE(frame, canvasCrop(m_canvas, QRect(0, 0, 240, 320)));
+    }
+
+    // A steered walker over the backgrounds, after some steps: at its place in the camera that
+    // follows it, with the frame its sequence shows then, over the backgrounds as the canvas
+    // shows them.
+    void steeredSprite_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QPoint>("drawnAt");
+        QTest::addColumn<int>("frame"); // of the strip
+        // Speed 45: 1.5 px a step. Right plays frames 2 and 3 moving, up frames 4 and 5; each
+        // frame 100 ms, 6 steps. Rest to the right plays frame 1.
+        QTest::newRow("before any key") << QString() << 0 << QPoint(100, 500) << 1;
+        QTest::newRow("right, 5 steps") << QStringLiteral("vp") << 5 << QPoint(108, 500) << 2;     // 107.5 -> 108
+        QTest::newRow("right, 7 steps") << QStringLiteral("vp") << 7 << QPoint(110, 500) << 3;     // 110.5 -> 110
+        QTest::newRow("right, 13 steps") << QStringLiteral("vp") << 13 << QPoint(120, 500) << 2;   // 119.5 -> 120
+        QTest::newRow("up, 20 steps") << QStringLiteral("vv") << 20 << QPoint(100, 470) << 5;
+        QTest::newRow("up to the top") << QStringLiteral("vv") << 400 << QPoint(100, 0) << 4;
+        QTest::newRow("none, 6 steps") << QStringLiteral("-") << 6 << QPoint(100, 500) << 1;
+    }
+
+    void steeredSprite()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, steps);
+        QFETCH(QPoint, drawnAt);
+        QFETCH(int, frame);
+
+        const QSize size(24, 32);
+        playfixture::Entries entries;
+        entries.set(1, 1, 1, 1);                        // right, rest
+        entries.set(1, 1, 2, 2).set(2, 1, 2, 3);        // right, movement
+        entries.set(1, 2, 2, 4).set(2, 2, 2, 5);        // up, movement
+        level::Placement walker = playfixture::active(m_work.objects(), QStringLiteral("walker"), 6, entries,
+                                                      playfixture::strip(6, size), {100, 500});
+        walker.movement = playfixture::arrows(45);
+        QList<level::Placement> placements = m_backgrounds;
+        placements.insert(3, walker); // between the backgrounds: later ones cover it
+
+        play::Game game(play::loadWorld(placements));
+        const QSize screen(240, 320);
+        game.setScreen(screen);
+        game.startClock(0);
+        if (!key.isEmpty())
+            game.press(play::keyIndex(key), play::KeySource::Keyboard);
+        for (int i = 0; i < steps; ++i)
+            game.stepOnce();
+        QCOMPARE(game.world().actors()[3].drawnAt(), drawnAt);
+
+        // The expected frame: the canvas with the walker's frame drawn at its place between the
+        // backgrounds, cropped to the camera that centres it.
+        QImage canvas(921, 649, QImage::Format_RGB32);
+        QList<level::Placement> withFrame = placements;
+        const QString framePath = m_work.file(QStringLiteral("frame.bmp"));
+        gfx::saveBmp(playfixture::frame(frame, size), framePath);
+        withFrame[3].picturePath = framePath;
+        withFrame[3].x = drawnAt.x();
+        withFrame[3].y = drawnAt.y();
+        level::redrawLevel(canvas, withFrame);
+        const QPoint camera = play::cameraFor(play::Focus{drawnAt, size}, screen, play::levelSize());
+        QImage shown;
+        game.draw(shown);
+        QCOMPARE(shown, canvasCrop(canvas, QRect(camera, screen)));
+    }
+};
+
+QTEST_GUILESS_MAIN(PixelsTest)
+#include "test_pixels.moc"

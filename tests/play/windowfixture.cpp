@@ -1,0 +1,154 @@
+#include "windowfixture.h"
+
+#include "level/levelfile.h"
+#include "playfixture.h"
+#include "sample/samplegen.h"
+#include "widgets/picturebox.h"
+#include "widgets/speedbutton.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUndoStack>
+
+using testsupport::control;
+
+namespace windowfixture {
+
+namespace {
+
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void Fixture::setUp()
+{
+    m_work = std::make_unique<testsupport::TempWorkspace>();
+    sample::createSampleWorkspace(m_work->path());
+    m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
+    level::resetState();
+    m_errors = std::make_unique<testsupport::ErrorRecorder>();
+
+    const QSize frame(24, 32);
+    playfixture::Entries entries;
+    entries.set(1, 1, 1, 1).set(1, 1, 2, 2).set(2, 1, 2, 3);
+    const level::Placement ground = playfixture::background(m_work->objects(), QStringLiteral("ground"),
+                                                            testsupport::patternPicture(600, 400), {0, 0});
+    level::Placement walker = playfixture::active(m_work->objects(), QStringLiteral("walker"), 3, entries,
+                                                  playfixture::strip(3, frame), {296, 200});
+    walker.movement = playfixture::arrows(60);
+    const QString levelFile = m_work->file(QStringLiteral("levels/play.tmx"));
+    level::saveLevel(levelFile, {ground, walker});
+
+    m_form = std::make_unique<MainWindow>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "SpeedButton2"), Qt::LeftButton);
+    editor()->openLevel(levelFile);
+    sendMouse(canvas(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {300, 210});
+    sendMouse(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {300, 210});
+    sendMouse(canvas(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {304, 210});
+    sendMouse(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {304, 210});
+    QCOMPARE(level::state().placements[1].x, 300);
+    QCOMPARE(editor()->history()->count(), 2);
+    QVERIFY(editor()->hasUnsavedChanges());
+    m_steps = 0;
+}
+
+void Fixture::tearDown()
+{
+    m_form.reset();
+    const QStringList errors = m_errors->messages;
+    m_errors.reset();
+    m_cd.reset();
+    m_work.reset();
+    level::resetState();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+LevelEditor *Fixture::editor() const
+{
+    return control<LevelEditor>(m_form.get(), "FrLevelEditor1");
+}
+
+ui::PictureBox *Fixture::canvas() const
+{
+    return control<ui::PictureBox>(editor(), "ImPositionObjects");
+}
+
+LevelSnapshot Fixture::snapshot() const
+{
+    LevelSnapshot s;
+    for (const level::Placement &p : level::state().placements)
+        s.placements << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8")
+                            .arg(p.picturePath, p.kind, p.objectFile)
+                            .arg(p.x)
+                            .arg(p.y)
+                            .arg(p.width)
+                            .arg(p.height)
+                            .arg(level::movementSummary(p.movement));
+    s.canvas = canvas()->picture();
+    const QUndoStack *history = editor()->history();
+    s.historyCount = history->count();
+    s.historyIndex = history->index();
+    s.cleanIndex = history->cleanIndex();
+    s.undoText = history->undoText();
+    s.unsaved = editor()->hasUnsavedChanges();
+    s.file = editor()->levelFilePath();
+    return s;
+}
+
+void Fixture::playWith(const std::function<void(PlayWindow *)> &body)
+{
+    bool opened = false;
+    testsupport::whenModal([&](QWidget *modal) {
+        auto *window = qobject_cast<PlayWindow *>(modal);
+        QVERIFY2(window, qPrintable(modal->objectName()));
+        opened = true;
+        window->setClock([this] { return playfixture::stepTime(m_steps); });
+        body(window);
+        if (window->isVisible())
+            window->close();
+    });
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(m_form.get(), Qt::Key_F5);
+    QVERIFY(opened);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void Fixture::run(PlayWindow *window, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        ++m_steps;
+        window->tick();
+    }
+}
+
+QPointF Fixture::walkerAt(const PlayWindow *window)
+{
+    return window->game().world().actors()[1].position;
+}
+
+void Fixture::keyPress(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(window->windowHandle(), key, modifiers);
+}
+
+void Fixture::keyRelease(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyRelease(window->windowHandle(), key, modifiers);
+}
+
+void Fixture::verifyScreenShowsTheGame(PlayWindow *window)
+{
+    QImage expected;
+    window->game().draw(expected);
+    QCOMPARE(control<ui::PictureBox>(window, "imScreen")->picture(), expected);
+}
+
+} // namespace windowfixture
