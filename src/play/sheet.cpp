@@ -1,7 +1,7 @@
 #include "play/sheet.h"
 
-#include "graphics/canvas.h"
-#include "graphics/textutil.h"
+#include "active/framegeometry.h"
+#include "active/spritetileset.h"
 #include "mapfiles/mapmodel.h"
 #include "play/objectfile.h"
 
@@ -10,23 +10,6 @@
 namespace play {
 
 namespace {
-
-// Frame `frame` (from 1) of `width` x the strip's height, white where it reaches past the strip.
-QImage cutFrame(const QImage &strip, int width, int frame)
-{
-    const qint64 left = (qint64(frame) - 1) * width;
-    const qint64 from = std::max<qint64>(left, 0);
-    const qint64 to = std::min<qint64>(left + width, strip.width());
-    QImage picture = from == left && to == left + width ? QImage(width, strip.height(), QImage::Format_RGB32)
-                                                        : gfx::whitePicture(width, strip.height());
-    for (int y = 0; y < strip.height() && from < to; ++y) {
-        const auto *src = reinterpret_cast<const QRgb *>(strip.constScanLine(y));
-        auto *dst = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (qint64 x = from; x < to; ++x)
-            dst[x - left] = src[x] | 0xff000000u;
-    }
-    return picture;
-}
 
 QList<int> durationsOf(const mapfiles::Tileset *tileset, const QString &name, qsizetype count)
 {
@@ -47,9 +30,8 @@ QList<int> durationsOf(const mapfiles::Tileset *tileset, const QString &name, qs
 
 QString sequenceName(Facing facing, Kind kind)
 {
-    static const char *const facings[] = {"right", "up", "left", "down"};
-    static const char *const kinds[] = {"rest", "movement", "attack", "destruction"};
-    return QLatin1String(facings[int(facing)]) + QLatin1Char('.') + QLatin1String(kinds[int(kind)]);
+    // Named as the creator names the sequence tiles it writes.
+    return active::directionName(int(facing) + 1) + QLatin1Char('.') + active::kindName(int(kind) + 1);
 }
 
 Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, const mapfiles::Tileset *tileset)
@@ -59,8 +41,10 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
     Sheet sheet;
     // Every frame a sequence plays is from 1 to the frame count, so the count is at least 1 when
     // there is one.
-    const int width = object.frameCount >= 1 ? gfx::roundToInt(double(strip.width()) / object.frameCount) : 0;
-    if (width <= 0 || strip.height() <= 0)
+    if (object.frameCount < 1)
+        return sheet;
+    const active::FrameGeometry geometry = active::frameGeometry(strip.size(), object.frameCount);
+    if (geometry.width <= 0 || geometry.height <= 0)
         return sheet;
     QHash<int, int> indexOf; // frame number -> index into sheet.frames
     for (int f = 0; f < 4; ++f)
@@ -70,7 +54,7 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
                 auto found = indexOf.constFind(frame);
                 if (found == indexOf.constEnd()) {
                     found = indexOf.insert(frame, int(sheet.frames.size()));
-                    sheet.frames << cutFrame(strip, width, frame);
+                    sheet.frames << active::cutFrame(strip, geometry, frame);
                 }
                 sequence.frames << *found;
             }
