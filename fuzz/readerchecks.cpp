@@ -399,6 +399,7 @@ EntryPoint entryPoint(const QString &name)
         {QStringLiteral("pictures"), checkPictureLoading},
         {QStringLiteral("levelfile"), checkLevelFile},
         {QStringLiteral("composition"), checkCompositionFile},
+        {QStringLiteral("mapxml"), checkMapXml},
     };
     for (const auto &target : targets)
         if (target.name == name)

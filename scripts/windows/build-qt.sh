@@ -9,6 +9,11 @@ source "$(dirname "$0")/common.sh"
 src="$(fetch_source qt6-base qt6-base-dev)"
 stamp="$prefix/.$(basename "$src")"
 [ -f "$stamp" ] && exit 0
+# Qt 6.4's windows plugin takes the DirectWrite font database whenever DirectWrite 3 is there, but
+# Gui only builds that database with Direct2D, which this build leaves out: the plugin is made to
+# ask for both, as Gui does (a no-op once done).
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+  "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 build="$cache/build/qt"
 # A build that was stopped goes on where it stopped: the folder is configured once, marked by
 # .configured, and only emptied when that mark is missing.

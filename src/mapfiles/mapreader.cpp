@@ -2,17 +2,15 @@
 
 #include "graphics/error.h"
 #include "mapfiles/mappaths.h"
+#include "mapfiles/tilesetreader.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <climits>
 
 namespace mapfiles {
 
@@ -22,21 +20,6 @@ namespace {
 constexpr quint32 flipBits = 0xF0000000u;
 constexpr int maxGroupDepth = 64;
 
-// Where an element starts, for messages about it once the whole file is read.
-struct Position {
-    qint64 line = 0;
-    qint64 column = 0;
-};
-
-// A kind of file the reader opens: its root element, and the reasons that refuse a file whose
-// start shows it is no such file.
-struct FileKind {
-    QLatin1String root;
-    const char *empty;
-    const char *noElement;
-    const char *otherRoot; // %1 is the root element found
-};
-
 const FileKind mapKind{
     QLatin1String("map"),
     QT_TRANSLATE_NOOP("MapReader", "the file is empty, so it is not a Tiled map"),
@@ -44,40 +27,32 @@ const FileKind mapKind{
     QT_TRANSLATE_NOOP("MapReader", "the root element is <%1>, so the file is not a Tiled map"),
 };
 
-const FileKind tilesetKind{
-    QLatin1String("tileset"),
-    QT_TRANSLATE_NOOP("MapReader", "the file is empty, so it is not a Tiled tileset"),
-    QT_TRANSLATE_NOOP("MapReader", "the file holds no XML element, so it is not a Tiled tileset"),
-    QT_TRANSLATE_NOOP("MapReader", "the root element is <%1>, so the file is not a Tiled tileset"),
-};
-
-class Reader {
+class MapReader : public TilesetReader {
 public:
-    explicit Reader(const QString &path) : m_path(path), m_folder(folderOf(path)) {}
+    using TilesetReader::TilesetReader;
 
     Map map()
     {
         open(mapKind);
         Map map;
-        const QXmlStreamAttributes a = m_xml.attributes();
-        const QString orientation = a.value(QStringLiteral("orientation")).toString();
+        const QString orientation = text(QStringLiteral("orientation"));
         if (orientation != QLatin1String("orthogonal"))
             fail(QCoreApplication::translate("MapReader",
                                              "the map's orientation is \"%1\": only orthogonal maps can be opened")
                      .arg(orientation));
-        if (a.value(QStringLiteral("infinite")) == QLatin1String("1"))
+        if (m_xml->attribute(QStringLiteral("infinite")) == QLatin1String("1"))
             fail(QCoreApplication::translate("MapReader",
                                              "the map is infinite: only maps of a fixed size can be opened"));
         map.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
         map.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
         map.tileWidth = intAttribute(QStringLiteral("tilewidth"), 1, maxTileSize);
         map.tileHeight = intAttribute(QStringLiteral("tileheight"), 1, maxTileSize);
-        map.backgroundColor = a.value(QStringLiteral("backgroundcolor")).toString();
+        map.backgroundColor = text(QStringLiteral("backgroundcolor"));
         m_map = &map;
         m_leftOut = &map.leftOut;
 
-        while (m_xml.readNextStartElement()) {
-            const auto name = m_xml.name();
+        while (nextChild()) {
+            const auto name = m_xml->name();
             if (name == QLatin1String("properties"))
                 map.properties = properties();
             else if (name == QLatin1String("tileset"))
@@ -89,7 +64,7 @@ public:
             else if (name == QLatin1String("group"))
                 layerGroup(0, 0);
             else if (name == QLatin1String("editorsettings"))
-                m_xml.skipCurrentElement(); // the editor's view of the file, not its content
+                m_xml->skipCurrentElement(); // the editor's view of the file, not its content
             else
                 skipLayerOrElement();
         }
@@ -99,168 +74,7 @@ public:
         return map;
     }
 
-    Tileset tilesetFile()
-    {
-        open(tilesetKind);
-        Tileset tileset = tilesetBody(1);
-        finish();
-        return tileset;
-    }
-
 private:
-    [[noreturn]] void fail(const QString &reason, Position at) const
-    {
-        gfx::throwFileError(
-            gfx::FileAction::Read, m_path,
-            QCoreApplication::translate("MapReader", "line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
-    }
-
-    [[noreturn]] void fail(const QString &reason) const { fail(reason, here()); }
-
-    Position here() const { return {m_xml.lineNumber(), m_xml.columnNumber()}; }
-
-    // Opens the file and reads up to its root element, which must be that of `kind`.
-    void open(const FileKind &kind)
-    {
-        const QFileInfo info(m_path);
-        if (info.isDir())
-            gfx::throwFileError(gfx::FileAction::Open, m_path,
-                                QCoreApplication::translate("MapReader", "Is a directory"));
-        m_file.setFileName(m_path);
-        if (!m_file.open(QIODevice::ReadOnly))
-            gfx::throwFileError(gfx::FileAction::Open, m_path, m_file.errorString());
-        if (m_file.size() > maxFileBytes)
-            gfx::throwFileError(
-                gfx::FileAction::Read, m_path,
-                QCoreApplication::translate("MapReader", "the file is larger than %1 MiB").arg(maxFileBytes >> 20));
-        if (m_file.size() == 0)
-            fail(QCoreApplication::translate("MapReader", kind.empty));
-        // Tiled's files use no XML namespaces; resolving them would only cost time.
-        m_xml.setNamespaceProcessing(false);
-        m_xml.setDevice(&m_file);
-        if (!m_xml.readNextStartElement()) {
-            xmlCheck();
-            fail(QCoreApplication::translate("MapReader", kind.noElement));
-        }
-        if (m_xml.name() != kind.root)
-            fail(QCoreApplication::translate("MapReader", kind.otherRoot).arg(m_xml.name().toString()));
-    }
-
-    // Reads to the end of the document, so a fault after the root element's end still counts.
-    void finish()
-    {
-        while (!m_xml.atEnd())
-            m_xml.readNext();
-        xmlCheck();
-    }
-
-    // The XML reader's own error (malformed text, a premature end), with its line and column.
-    void xmlCheck()
-    {
-        if (m_xml.hasError()) {
-            if (m_xml.error() == QXmlStreamReader::CustomError)
-                return;
-            QString reason = m_xml.errorString();
-            if (m_file.error() != QFileDevice::NoError)
-                reason = m_file.errorString();
-            fail(QCoreApplication::translate("MapReader", "%1 (not well-formed XML)").arg(reason));
-        }
-    }
-
-    // Wraps readNextStartElement so that an XML fault inside an element is reported at once.
-    bool nextChild()
-    {
-        const bool more = m_xml.readNextStartElement();
-        if (!more)
-            xmlCheck();
-        return more;
-    }
-
-    void skip()
-    {
-        m_xml.skipCurrentElement();
-        xmlCheck();
-    }
-
-    QString text(const QString &name) const { return m_xml.attributes().value(name).toString(); }
-
-    int intAttribute(const QString &name, int low, int high, std::optional<int> fallback = std::nullopt)
-    {
-        const auto value = m_xml.attributes().value(name);
-        if (value.isNull()) {
-            if (fallback)
-                return *fallback;
-            fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(m_xml.name().toString(), name));
-        }
-        bool ok = false;
-        const qlonglong number = value.toLongLong(&ok);
-        if (!ok || number < low || number > high)
-            fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a whole number from %4 to %5")
-                     .arg(name, value.toString(), m_xml.name().toString())
-                     .arg(low)
-                     .arg(high));
-        return int(number);
-    }
-
-    double realAttribute(const QString &name)
-    {
-        const auto value = m_xml.attributes().value(name);
-        if (value.isNull())
-            return 0;
-        // Most coordinates are whole numbers, which read much faster as such.
-        bool ok = false;
-        if (const int whole = value.toInt(&ok); ok)
-            return whole;
-        const double number = value.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
-            fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a number")
-                     .arg(name, value.toString(), m_xml.name().toString()));
-        return number;
-    }
-
-    Properties properties()
-    {
-        Properties result;
-        while (nextChild()) {
-            if (m_xml.name() != QLatin1String("property")) {
-                skip();
-                continue;
-            }
-            Property p;
-            p.line = m_xml.lineNumber();
-            p.column = m_xml.columnNumber();
-            p.name = text(QStringLiteral("name"));
-            p.type = text(QStringLiteral("type"));
-            // A property without a value attribute holds its value as text (several lines) or, for a
-            // class, as nested properties, which are not kept.
-            p.value = m_xml.attributes().hasAttribute(QStringLiteral("value"))
-                          ? text(QStringLiteral("value"))
-                          : m_xml.readElementText(QXmlStreamReader::SkipChildElements);
-            xmlCheck();
-            if (p.type == fileType && !p.value.isEmpty())
-                p.value = resolvedPath(m_folder, p.value);
-            if (p.type == QLatin1String("string"))
-                p.type.clear();
-            if (m_xml.isStartElement())
-                skip();
-            result.append(p);
-        }
-        return result;
-    }
-
-    Image image()
-    {
-        Image image;
-        const QString source = text(QStringLiteral("source"));
-        if (source.isEmpty())
-            fail(QCoreApplication::translate("MapReader", "<image> has no source"));
-        image.source = resolvedPath(m_folder, source);
-        image.width = intAttribute(QStringLiteral("width"), 0, maxMapSize, 0);
-        image.height = intAttribute(QStringLiteral("height"), 0, maxMapSize, 0);
-        skip();
-        return image;
-    }
-
     Tileset tilesetInMap()
     {
         const Position at = here();
@@ -271,8 +85,8 @@ private:
         skip();
         const QString tsx = resolvedPath(m_folder, source);
         try {
-            Reader reader(tsx);
-            reader.m_leftOut = m_leftOut;
+            TilesetReader reader(tsx, m_reading);
+            reader.reportLeftOutTo(m_leftOut);
             Tileset tileset = reader.tilesetFile();
             tileset.firstGid = firstGid;
             return tileset;
@@ -280,106 +94,6 @@ private:
             fail(QCoreApplication::translate("MapReader", "its tileset file cannot be read: %1").arg(error.message()),
                  at);
         }
-    }
-
-    Tileset tilesetBody(int firstGid)
-    {
-        Tileset ts;
-        ts.firstGid = firstGid;
-        ts.name = text(QStringLiteral("name"));
-        ts.tileWidth = intAttribute(QStringLiteral("tilewidth"), 0, maxTileSize, 0);
-        ts.tileHeight = intAttribute(QStringLiteral("tileheight"), 0, maxTileSize, 0);
-        ts.tileCount = intAttribute(QStringLiteral("tilecount"), 0, maxMapSize, 0);
-        ts.columns = intAttribute(QStringLiteral("columns"), 0, maxMapSize, 0);
-        QList<Position> tilePositions;
-        QSet<int> ids;
-        while (nextChild()) {
-            const auto name = m_xml.name();
-            if (name == QLatin1String("properties")) {
-                ts.properties = properties();
-            } else if (name == QLatin1String("image")) {
-                ts.image = image();
-            } else if (name == QLatin1String("tile")) {
-                if (ts.tiles.size() >= maxTiles)
-                    fail(QCoreApplication::translate("MapReader", "the tileset lists more than %1 tiles")
-                             .arg(maxTiles));
-                tilePositions.append(here());
-                Tile tile = this->tile();
-                if (ids.contains(tile.id))
-                    fail(QCoreApplication::translate("MapReader", "tile %1 is listed twice in tileset \"%2\"")
-                             .arg(tile.id)
-                             .arg(ts.name),
-                         tilePositions.last());
-                ids.insert(tile.id);
-                ts.tiles.append(tile);
-            } else if (name == QLatin1String("grid") || name == QLatin1String("tileoffset")
-                       || name == QLatin1String("transformations")) {
-                if (name == QLatin1String("tileoffset"))
-                    leftOut(QCoreApplication::translate("MapReader", "tile offset of tileset \"%1\"").arg(ts.name));
-                skip();
-            } else {
-                leftOut(QCoreApplication::translate("MapReader", "<%1> of tileset \"%2\"")
-                            .arg(name.toString(), ts.name));
-                skip();
-            }
-        }
-        if (ts.isImageCollection()) {
-            for (qsizetype i = 0; i < ts.tiles.size(); ++i)
-                if (ts.tiles[i].image.source.isEmpty())
-                    fail(QCoreApplication::translate("MapReader", "tile %1 of the image collection \"%2\" has no image")
-                             .arg(ts.tiles[i].id)
-                             .arg(ts.name),
-                         tilePositions[i]);
-        }
-        return ts;
-    }
-
-    Tile tile()
-    {
-        Tile tile;
-        tile.id = intAttribute(QStringLiteral("id"), 0, maxMapSize);
-        tile.type = typeAttribute();
-        while (nextChild()) {
-            const auto name = m_xml.name();
-            if (name == QLatin1String("properties"))
-                tile.properties = properties();
-            else if (name == QLatin1String("image"))
-                tile.image = image();
-            else if (name == QLatin1String("animation"))
-                tile.animation = animation();
-            else {
-                leftOut(name == QLatin1String("objectgroup")
-                            ? QCoreApplication::translate("MapReader", "tile collision shapes")
-                            : QCoreApplication::translate("MapReader", "<%1> of tiles").arg(name.toString()));
-                skip();
-            }
-        }
-        return tile;
-    }
-
-    QList<Frame> animation()
-    {
-        QList<Frame> frames;
-        while (nextChild()) {
-            if (m_xml.name() == QLatin1String("frame")) {
-                if (frames.size() >= maxTiles)
-                    fail(QCoreApplication::translate("MapReader", "an animation has more than %1 frames")
-                             .arg(maxTiles));
-                Frame frame;
-                frame.tileId = intAttribute(QStringLiteral("tileid"), 0, maxMapSize);
-                frame.duration = intAttribute(QStringLiteral("duration"), 0, INT_MAX);
-                frames.append(frame);
-            }
-            skip();
-        }
-        return frames;
-    }
-
-    // Tiled 1.9 writes a tile's or an object's type as "class", 1.8 and 1.10 as "type".
-    QString typeAttribute() const
-    {
-        const QString type = text(QStringLiteral("type"));
-        return type.isEmpty() ? text(QStringLiteral("class")) : type;
     }
 
     // A layer group: its object layers are read with its offset added; nothing else of it is kept.
@@ -391,7 +105,7 @@ private:
         offsetX += realAttribute(QStringLiteral("offsetx"));
         offsetY += realAttribute(QStringLiteral("offsety"));
         while (nextChild()) {
-            const auto name = m_xml.name();
+            const auto name = m_xml->name();
             if (name == QLatin1String("objectgroup"))
                 objectGroup(offsetX, offsetY);
             else if (name == QLatin1String("group"))
@@ -407,7 +121,7 @@ private:
 
     void skipLayerOrElement()
     {
-        const auto name = m_xml.name();
+        const auto name = m_xml->name();
         const QString layerName = text(QStringLiteral("name"));
         if (name == QLatin1String("layer"))
             leftOut(QCoreApplication::translate("MapReader", "tile layer \"%1\" in a layer group").arg(layerName));
@@ -439,7 +153,7 @@ private:
                 leftOut(QCoreApplication::translate("MapReader", "the offset of tile layer \"%1\"").arg(layer.name));
         bool hasData = false;
         while (nextChild()) {
-            const auto name = m_xml.name();
+            const auto name = m_xml->name();
             if (name == QLatin1String("data")) {
                 hasData = true;
                 layer.gids = layerData(layer);
@@ -486,16 +200,16 @@ private:
             gids.append(gid);
         };
         if (encoding == QLatin1String("csv")) {
-            const QString csv = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
+            const QString csv = m_xml->readElementText();
             xmlCheck();
             for (QStringView number : QStringView(csv).split(QLatin1Char(',')))
                 add(number);
         } else if (encoding.isEmpty()) {
             while (nextChild()) {
-                if (m_xml.name() == QLatin1String("tile")) {
+                if (m_xml->name() == QLatin1String("tile")) {
                     const QString gid = text(QStringLiteral("gid"));
                     add(gid.isEmpty() ? QStringView(u"0") : QStringView(gid));
-                } else if (m_xml.name() == QLatin1String("chunk")) {
+                } else if (m_xml->name() == QLatin1String("chunk")) {
                     fail(QCoreApplication::translate("MapReader",
                                                      "the tile layer \"%1\" is stored in chunks, as an infinite map's")
                              .arg(layer.name));
@@ -526,7 +240,7 @@ private:
         if (text(QStringLiteral("visible")) == QLatin1String("0"))
             leftOut(QCoreApplication::translate("MapReader", "hidden layers"));
         while (nextChild()) {
-            const auto name = m_xml.name();
+            const auto name = m_xml->name();
             if (name == QLatin1String("object")) {
                 if (std::optional<MapObject> object = this->object()) {
                     object->x += offsetX;
@@ -563,7 +277,7 @@ private:
         object.y = realAttribute(QStringLiteral("y"));
         object.width = realAttribute(QStringLiteral("width"));
         object.height = realAttribute(QStringLiteral("height"));
-        const auto gid = m_xml.attributes().value(QStringLiteral("gid"));
+        const auto gid = m_xml->attribute(QStringLiteral("gid"));
         bool isTile = !gid.isNull();
         if (isTile) {
             bool ok = false;
@@ -578,7 +292,7 @@ private:
                          .arg(object.id)
                          .arg(object.gid));
         }
-        if (!m_xml.attributes().value(QStringLiteral("template")).isNull()) {
+        if (!m_xml->attribute(QStringLiteral("template")).isNull()) {
             leftOut(QCoreApplication::translate("MapReader", "objects made from templates"));
             isTile = false;
         }
@@ -591,7 +305,7 @@ private:
                 leftOut(QCoreApplication::translate("MapReader", "hidden objects"));
         }
         while (nextChild()) {
-            if (m_xml.name() == QLatin1String("properties")) {
+            if (m_xml->name() == QLatin1String("properties")) {
                 object.properties = properties();
                 continue;
             }
@@ -629,24 +343,13 @@ private:
         }
     }
 
-    void leftOut(const QString &what)
-    {
-        if (m_leftOut)
-            m_leftOut->append(what);
-    }
-
     struct GidUse {
         quint32 gid;
         int objectId;
         Position at;
     };
 
-    QString m_path;
-    QString m_folder;
-    QFile m_file;
-    QXmlStreamReader m_xml;
     Map *m_map = nullptr;
-    QStringList *m_leftOut = nullptr;
     int m_objectCount = 0;
     int m_groupDepth = 0;
     QList<GidUse> m_gidUses;
@@ -655,14 +358,31 @@ private:
 
 } // namespace
 
-Map readMap(const QString &path)
+namespace {
+
+// Reads with the plain reader first and, for a document it leaves to the full one, again with that.
+template <typename Read>
+auto readEitherWay(XmlReading reading, Read read)
 {
-    return Reader(path).map();
+    if (reading != XmlReading::PlainFirst)
+        return read(reading);
+    try {
+        return read(XmlReading::PlainOnly);
+    } catch (const UnsupportedXml &) {
+        return read(XmlReading::Full);
+    }
 }
 
-Tileset readTileset(const QString &path)
+} // namespace
+
+Map readMap(const QString &path, XmlReading reading)
 {
-    return Reader(path).tilesetFile();
+    return readEitherWay(reading, [&](XmlReading way) { return MapReader(path, way).map(); });
+}
+
+Tileset readTileset(const QString &path, XmlReading reading)
+{
+    return readEitherWay(reading, [&](XmlReading way) { return TilesetReader(path, way).tilesetFile(); });
 }
 
 QStringList leftOutSummary(const QStringList &leftOut)
