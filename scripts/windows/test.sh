@@ -35,8 +35,15 @@ while IFS=$'\t' read -r name reason; do
 done < "$repo/tests/not-on-windows.txt"
 exclude="^($(IFS='|'; echo "${skipped[*]}"))\$"
 
-echo "Running the Windows test programs under Wine"
+# Wine leaves the QT_ variables of the Unix environment out of a Windows program's environment, so
+# the headless platform the tests ask CTest for is set in the prefix's registry while they run.
+platform="$(sed -n 's/.*ENVIRONMENT "QT_QPA_PLATFORM=\([^"]*\)".*/\1/p' "$build/tests/graphics/CTestTestfile.cmake" | head -1)"
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d "$platform" /f >/dev/null 2>&1
+trap "wine reg delete 'HKCU\\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1" EXIT
+echo "Running the Windows test programs under Wine ($platform)"
 (cd "$build" && ctest --output-on-failure -j "$jobs" -E "$exclude")
+wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
+trap - EXIT
 
 echo "Checking the package under Wine"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"

@@ -53,8 +53,13 @@ QImage cutFrame(const QImage &strip, FrameGeometry geometry, int frame)
                              .arg(frame)
                              .arg(geometry.width)
                              .arg(geometry.height));
-    QImage picture = gfx::whitePicture(geometry.width, geometry.height);
-    copyFrame(picture, picture.rect(), strip, frameRect(geometry, frame));
+    const FrameRect rect = frameRect(geometry, frame);
+    // A frame wholly inside the strip covers every pixel, so only frames reaching past the
+    // strip's right edge need the white ground first.
+    const bool inside = rect.left >= 0 && rect.right <= strip.width() && rect.bottom <= strip.height();
+    QImage picture = inside ? QImage(geometry.width, geometry.height, QImage::Format_RGB32)
+                            : gfx::whitePicture(geometry.width, geometry.height);
+    copyFrame(picture, picture.rect(), strip, rect);
     return picture;
 }
 

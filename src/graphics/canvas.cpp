@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -38,10 +42,19 @@ void copyOpaque(QImage &surface, const QRect &target, const QImage &source, QPoi
 {
     uchar *bits = surface.bits();
     const qsizetype stride = surface.bytesPerLine();
+    const int width = target.width();
     for (int ty = target.top(); ty <= target.bottom(); ++ty) {
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(ty + origin.y())) + target.left() + origin.x();
         auto *to = reinterpret_cast<QRgb *>(bits + ty * stride) + target.left();
-        for (int i = 0; i < target.width(); ++i)
+        int i = 0;
+#ifdef __SSE2__
+        // Four pixels at a time; the surface and the source never share pixels.
+        const __m128i opaque = _mm_set1_epi32(int(0xff000000));
+        for (; i + 4 <= width; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i),
+                             _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)), opaque));
+#endif
+        for (; i < width; ++i)
             to[i] = from[i] | 0xff000000;
     }
 }

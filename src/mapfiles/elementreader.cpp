@@ -8,9 +8,32 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <climits>
 #include <cmath>
 
 namespace mapfiles {
+
+namespace {
+
+// The value of a plain whole number (digits, maybe after a minus, as every file writer writes
+// them), read without the general number parser; nothing for any other text, which that parser
+// reads as before.
+std::optional<qint64> plainWholeNumber(QStringView text)
+{
+    const qsizetype start = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    if (text.size() == start || text.size() - start > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return start ? -value : value;
+}
+
+} // namespace
 
 ElementReader::ElementReader(const QString &path, XmlReading reading)
     : m_path(path), m_folder(folderOf(path)), m_reading(reading)
@@ -94,8 +117,9 @@ int ElementReader::intAttribute(const QString &name, int low, int high, std::opt
             return *fallback;
         fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(m_xml->name().toString(), name));
     }
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
+    bool ok = true;
+    const std::optional<qint64> plain = plainWholeNumber(value);
+    const qlonglong number = plain ? *plain : value.toLongLong(&ok);
     if (!ok || number < low || number > high)
         fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a whole number from %4 to %5")
                  .arg(name, value.toString(), m_xml->name().toString())
@@ -110,6 +134,8 @@ double ElementReader::realAttribute(const QString &name)
     if (value.isNull())
         return 0;
     // Most coordinates are whole numbers, which read much faster as such.
+    if (const std::optional<qint64> plain = plainWholeNumber(value); plain && *plain >= INT_MIN && *plain <= INT_MAX)
+        return double(*plain);
     bool ok = false;
     if (const int whole = value.toInt(&ok); ok)
         return whole;

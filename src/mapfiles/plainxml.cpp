@@ -2,6 +2,13 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace mapfiles {
 
 namespace {
@@ -11,16 +18,27 @@ namespace {
     throw UnsupportedXml();
 }
 
-// Names with a colon are left to the full reader, which checks their namespace prefixes even
-// when it does not resolve namespaces.
-bool isNameStart(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-}
+// Classes of ASCII characters, looked up by the loops that run over every character. Names
+// with a colon are left to the full reader, which checks their namespace prefixes even when it
+// does not resolve namespaces.
+enum : quint8 { space = 1, nameStart = 2, nameChar = 4 };
 
-bool isNameChar(char16_t c)
+constexpr std::array<quint8, 128> asciiClasses = [] {
+    std::array<quint8, 128> classes{};
+    for (char16_t c : {u' ', u'\t', u'\n', u'\r'})
+        classes[c] = space;
+    for (char16_t c = 0; c < 128; ++c) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_')
+            classes[c] = nameStart | nameChar;
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')
+            classes[c] = nameChar;
+    }
+    return classes;
+}();
+
+bool is(char16_t c, quint8 cls)
 {
-    return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+    return c < 128 && (asciiClasses[c] & cls);
 }
 
 // A character XML allows in a document, given as a code point.
@@ -28,6 +46,12 @@ bool isXmlChar(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
            || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Equal names, compared in place: names are short, and most differ in their length.
+bool sameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
 }
 
 void appendCodePoint(QString &to, char32_t c)
@@ -45,12 +69,27 @@ PlainXml::PlainXml(const QByteArray &utf8)
     m_text = decoder.decode(utf8);
     if (decoder.hasError())
         unsupported();
+    // The text ends in a NUL, and holds none before (they are refused here), so the loops below
+    // stop at that NUL instead of checking the size.
     m_chars = reinterpret_cast<const char16_t *>(m_text.utf16());
     m_size = m_text.size();
-    for (qsizetype i = 0; i < m_size; ++i) {
-        const char16_t c = m_chars[i];
-        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0xFFFE)
+    const char16_t *c = m_chars;
+    const char16_t *const end = m_chars + m_size;
+    while (c != end) {
+#ifdef __SSE2__
+        // Eight characters at a time while none is below a space or beyond U+7FFF (those compare
+        // below a space as signed numbers), which is nearly all of a file.
+        const __m128i spaces = _mm_set1_epi16(0x20);
+        if (end - c >= 8
+            && _mm_movemask_epi8(_mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(c)), spaces)) == 0) {
+            c += 8;
+            continue;
+        }
+#endif
+        if (*c < 0x20 ? !is(*c, space) : *c >= 0xFFFE)
             unsupported();
+        m_hasCarriageReturn = m_hasCarriageReturn || *c == u'\r';
+        ++c;
     }
     if (QStringView(m_text).startsWith(u"<?xml"))
         declaration();
@@ -99,28 +138,28 @@ void PlainXml::declaration()
 
 bool PlainXml::isSpace(qsizetype at) const
 {
-    const char16_t c = m_chars[at];
-    return c == u' ' || c == u'\n' || c == u'\t' || c == u'\r';
+    return is(m_chars[at], space);
 }
 
 void PlainXml::skipSpace()
 {
-    while (m_at < m_size && isSpace(m_at))
+    while (is(m_chars[m_at], space))
         ++m_at;
 }
 
 QStringView PlainXml::readName()
 {
-    const qsizetype start = m_at;
-    if (m_at >= m_size || !isNameStart(m_chars[m_at]))
+    const char16_t *const start = m_chars + m_at;
+    if (!is(*start, nameStart))
         unsupported();
-    ++m_at;
-    while (m_at < m_size && isNameChar(m_chars[m_at]))
-        ++m_at;
+    const char16_t *end = start + 1;
+    while (is(*end, nameChar))
+        ++end;
     // Names with other letters are XML too, but left to the full reader.
-    if (m_at < m_size && m_chars[m_at] >= 0x80)
+    if (*end >= 0x80)
         unsupported();
-    return QStringView(m_chars + start, m_at - start);
+    m_at = end - m_chars;
+    return QStringView(start, end - start);
 }
 
 char32_t PlainXml::reference(qsizetype &at) const
@@ -167,22 +206,23 @@ char32_t PlainXml::reference(qsizetype &at) const
 
 QStringView PlainXml::attributeValue()
 {
-    if (m_at >= m_size || (m_chars[m_at] != u'"' && m_chars[m_at] != u'\''))
-        unsupported();
     const char16_t quote = m_chars[m_at];
-    const qsizetype start = m_at + 1;
-    const qsizetype end = QStringView(m_chars, m_size).indexOf(QChar(quote), start);
-    if (end < 0)
+    if (quote != u'"' && quote != u'\'')
         unsupported();
-    m_at = end + 1;
+    const qsizetype start = m_at + 1;
     bool plain = true;
-    for (qsizetype i = start; i < end; ++i) {
-        const char16_t c = m_chars[i];
-        if (c == u'<')
-            unsupported();
-        if (c == u'&' || c == u'\n' || c == u'\r' || c == u'\t')
-            plain = false;
+    const char16_t *c = m_chars + start;
+    for (; *c != quote; ++c) {
+        // Every character that needs a look is below '='.
+        if (*c < u'=') {
+            if (*c == u'<' || *c == 0)
+                unsupported(); // a '<', or the end of the text
+            if (*c == u'&' || *c == u'\n' || *c == u'\r' || *c == u'\t')
+                plain = false;
+        }
     }
+    const qsizetype end = c - m_chars;
+    m_at = end + 1;
     if (plain)
         return QStringView(m_chars + start, end - start);
     // References are replaced, and each line break (CR LF being one) or tab becomes a space.
@@ -282,7 +322,7 @@ void PlainXml::startTag()
         skipSpace();
         const QStringView value = attributeValue();
         for (const Attribute &a : std::as_const(m_attributes))
-            if (a.name == name)
+            if (sameName(a.name, name))
                 unsupported();
         m_attributes.append({name, value});
     }
@@ -309,10 +349,16 @@ PlainXml::Token PlainXml::next(QString *text)
         return m_token = Token::End;
     }
     for (;;) {
-        qsizetype tag = QStringView(m_chars, m_size).indexOf(u'<', m_at);
-        if (tag < 0)
-            tag = m_size;
-        characters(tag, text);
+        // Most text between tags is a line break and indentation, which needs no look.
+        const char16_t *at = m_chars + m_at;
+        bool onlySpace = true;
+        for (; *at != u'<' && *at != 0; ++at)
+            onlySpace = onlySpace && is(*at, space) && *at != u'\r';
+        const qsizetype tag = at - m_chars;
+        if (!onlySpace)
+            characters(tag, text);
+        else if (text)
+            text->append(QStringView(m_chars + m_at, tag - m_at));
         m_at = tag;
         if (tag == m_size) {
             if (!m_open.isEmpty() || !m_rootSeen)
@@ -349,7 +395,7 @@ QStringView PlainXml::attribute(QStringView name) const
     if (m_token != Token::Start)
         return QStringView();
     for (const Attribute &a : m_attributes)
-        if (a.name == name)
+        if (sameName(a.name, name))
             return a.value;
     return QStringView();
 }
@@ -402,6 +448,16 @@ void PlainXml::locate() const
         m_locatedAt = 0;
         m_line = 1;
         m_lineStart = 0;
+    }
+    if (!m_hasCarriageReturn) {
+        // Only LF breaks lines: jump from one to the next.
+        const QStringView text(m_chars, m_size);
+        for (qsizetype lf = text.indexOf(u'\n', m_locatedAt); lf >= 0 && lf < m_at; lf = text.indexOf(u'\n', lf + 1)) {
+            ++m_line;
+            m_lineStart = lf + 1;
+        }
+        m_locatedAt = m_at;
+        return;
     }
     for (qsizetype i = m_locatedAt; i < m_at; ++i) {
         const char16_t c = m_chars[i];

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 
 namespace mapfiles {
@@ -59,8 +60,9 @@ private:
     Token m_token = Token::None;
     bool m_selfClosing = false;
     bool m_rootSeen = false;
+    bool m_hasCarriageReturn = false;
     QStringView m_name;
-    QList<Attribute> m_attributes;
+    QVarLengthArray<Attribute, 16> m_attributes;
     // Values with references or line breaks, rewritten; their attributes point into these.
     QList<QString> m_rewritten;
     QList<QStringView> m_open; // the names of the open elements, outermost first

@@ -4,7 +4,10 @@
 #include "graphics/textutil.h"
 
 #include <QCoreApplication>
+#include <QByteArrayView>
 #include <QFile>
+
+#include <optional>
 
 namespace play {
 
@@ -20,27 +23,59 @@ constexpr qint64 largestFile = 64 * 1024;
 }
 
 // Lines end with CR LF, a lone CR or a lone LF; nothing after the last line end is a line.
-QStringList linesOf(const QByteArray &bytes)
+QList<QByteArrayView> linesOf(QByteArrayView bytes)
 {
-    QStringList lines;
+    QList<QByteArrayView> lines;
+    lines.reserve(lineCount);
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        lines << QString::fromLatin1(bytes.mid(start, i - start));
+        lines << bytes.sliced(start, i - start);
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < bytes.size())
-        lines << QString::fromLatin1(bytes.mid(start));
+        lines << bytes.sliced(start);
     return lines;
 }
 
-int wholeNumber(const QString &path, const QStringList &lines, int line)
+// The line without the characters up to a space at either end.
+QByteArrayView trimmedLine(QByteArrayView line)
 {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && quint8(line[begin]) <= 32)
+        ++begin;
+    while (end > begin && quint8(line[end - 1]) <= 32)
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+// A line that holds only a plain whole number (digits, maybe after a minus), as the creator
+// writes them, read without the general number parser; nothing for any other line.
+std::optional<int> plainWholeNumber(QByteArrayView line)
+{
+    const QByteArrayView text = trimmedLine(line);
+    const qsizetype start = !text.isEmpty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == start || text.size() - start > 9)
+        return std::nullopt;
+    int value = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return start ? -value : value;
+}
+
+int wholeNumber(const QString &path, const QList<QByteArrayView> &lines, int line)
+{
+    if (const std::optional<int> plain = plainWholeNumber(lines[line - 1]))
+        return *plain;
     bool ok = false;
-    const int value = gfx::trimmed(lines[line - 1]).toInt(&ok);
+    const int value = gfx::trimmed(QString::fromLatin1(lines[line - 1])).toInt(&ok);
     if (!ok)
         refuse(path, QCoreApplication::translate("PlayObjectFile", "line %1 of the active object file is not a whole "
                                                                    "number")
@@ -50,11 +85,12 @@ int wholeNumber(const QString &path, const QStringList &lines, int line)
 
 // An entry as the creator reads it: the trimmed text as a number rounded to the nearest whole
 // number, ties to even; 0 for text that is no number.
-int entryFrame(const QString &text)
+int entryFrame(QByteArrayView line)
 {
+    if (const std::optional<int> plain = plainWholeNumber(line))
+        return *plain;
     bool ok = false;
-    const QString trimmed = gfx::trimmed(text);
-    // The creator writes whole numbers; reading them as such first spares the real-number parser.
+    const QString trimmed = gfx::trimmed(QString::fromLatin1(line));
     const int whole = trimmed.toInt(&ok);
     if (ok)
         return whole;
@@ -92,8 +128,8 @@ ActiveObjectFile readActiveObjectFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         gfx::throwFileError(gfx::FileAction::Read, path, file.errorString());
 
-    const QStringList lines = linesOf(bytes);
-    if (lines.isEmpty() || lines[0] != QLatin1String("active"))
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    if (lines.isEmpty() || lines[0] != QByteArrayView("active"))
         refuse(path, QCoreApplication::translate("PlayObjectFile", "it is not an active object file"));
     if (lines.size() < lineCount)
         refuse(path, QCoreApplication::translate("PlayObjectFile", "an active object file holds %1 lines, this one %2")

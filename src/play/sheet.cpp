@@ -11,16 +11,24 @@ namespace play {
 
 namespace {
 
-QList<int> durationsOf(const mapfiles::Tileset *tileset, const QString &name, qsizetype count)
+// The animated tiles of the tileset by their type; of several with one type, the last.
+QHash<QString, const mapfiles::Tile *> animatedTiles(const mapfiles::Tileset *tileset)
 {
-    const mapfiles::Tile *animated = nullptr;
+    QHash<QString, const mapfiles::Tile *> tiles;
     if (tileset)
         for (const mapfiles::Tile &tile : tileset->tiles)
-            if (tile.type == name && !tile.animation.isEmpty())
-                animated = &tile;
+            if (!tile.animation.isEmpty())
+                tiles.insert(tile.type, &tile);
+    return tiles;
+}
+
+QList<int> durationsOf(const QHash<QString, const mapfiles::Tile *> &animated, const QString &name, qsizetype count)
+{
+    const mapfiles::Tile *tile = animated.value(name);
     QList<int> durations;
+    durations.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const int duration = animated && i < animated->animation.size() ? animated->animation[i].duration : 0;
+        const int duration = tile && i < tile->animation.size() ? tile->animation[i].duration : 0;
         durations << (duration >= 1 ? duration : defaultFrameDuration);
     }
     return durations;
@@ -46,6 +54,7 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
     const active::FrameGeometry geometry = active::frameGeometry(strip.size(), object.frameCount);
     if (geometry.width <= 0 || geometry.height <= 0)
         return sheet;
+    const QHash<QString, const mapfiles::Tile *> animated = animatedTiles(tileset);
     QHash<int, int> indexOf; // frame number -> index into sheet.frames
     for (int f = 0; f < 4; ++f)
         for (int k = 0; k < 4; ++k) {
@@ -58,7 +67,7 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
                 }
                 sequence.frames << *found;
             }
-            sequence.durations = durationsOf(tileset, sequenceName(Facing(f), Kind(k)), sequence.frames.size());
+            sequence.durations = durationsOf(animated, sequenceName(Facing(f), Kind(k)), sequence.frames.size());
         }
     return sheet;
 }

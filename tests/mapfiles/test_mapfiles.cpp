@@ -249,8 +249,11 @@ private slots:
         QVERIFY(QDir().mkpath(path(QStringLiteral("folder.tmx"))));
         QString message = refusalOf(path(QStringLiteral("folder.tmx")));
         QVERIFY2(message.contains(QStringLiteral("Is a directory")), qPrintable(message));
-        message = refusalOf(path(QStringLiteral("nothing here.tmx")));
-        QVERIFY2(message.contains(QStringLiteral("No such file")), qPrintable(message));
+        // The system's own reason, worded as the system words it.
+        QFile missing(path(QStringLiteral("nothing here.tmx")));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        message = refusalOf(missing.fileName());
+        QVERIFY2(message.contains(missing.errorString()), qPrintable(message));
         // A file past the size limit is refused before it is parsed.
         QByteArray big = oneObject("gid=\"1\" x=\"0\" y=\"20\"");
         big.append(QByteArray(int(mapfiles::maxFileBytes), ' '));

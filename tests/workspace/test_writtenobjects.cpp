@@ -46,7 +46,10 @@ private slots:
         QTest::newRow("as it was written") << "%W/objects/sea.bvt" << true;
         QTest::newRow("with . and ..") << "%W/images/.././objects//sea.bvt" << true;
         QTest::newRow("relative to the current folder") << "objects/sea.bvt" << true;
+#ifndef Q_OS_WIN
+        // Windows makes a link to a folder a shortcut file, which paths do not pass through.
         QTest::newRow("through a link to the folder") << "%W/link/sea.bvt" << true;
+#endif
         QTest::newRow("another object in the folder") << "%W/objects/hill.bvt" << false;
         QTest::newRow("the object's picture") << "%W/objects/sea.bmp" << false;
         QTest::newRow("a missing file") << "%W/objects/lake.bvt" << false;
@@ -57,7 +60,9 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, written);
+#ifndef Q_OS_WIN
         QVERIFY(QFile::link(m_work->objects(), m_work->file(QStringLiteral("link"))));
+#endif
         QVERIFY(testsupport::writeFile(objects(QStringLiteral("hill.bvt")), "fon\r\n"));
         ws::writeBackgroundObject(QStringLiteral("sea"), testsupport::patternPicture(4, 4));
         testsupport::CurrentDirectory cd(m_work->path());
