@@ -40,8 +40,9 @@ ElementReader::ElementReader(const QString &path, XmlReading reading)
 {
 }
 
-void ElementReader::fail(const QString &reason, Position at) const
+void ElementReader::fail(const QString &reason, Mark mark) const
 {
+    const Position at = m_xml->position(mark);
     gfx::throwFileError(
         gfx::FileAction::Read, m_path,
         QCoreApplication::translate("MapReader", "line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));

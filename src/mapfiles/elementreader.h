@@ -12,12 +12,6 @@
 
 namespace mapfiles {
 
-// Where an element starts, for messages about it once the whole file is read.
-struct Position {
-    qint64 line = 0;
-    qint64 column = 0;
-};
-
 // A kind of file the reader opens: its root element, and the reasons that refuse a file whose
 // start shows it is no such file.
 struct FileKind {
@@ -37,9 +31,10 @@ public:
     void reportLeftOutTo(QStringList *leftOut) { m_leftOut = leftOut; }
 
 protected:
-    [[noreturn]] void fail(const QString &reason, Position at) const;
+    [[noreturn]] void fail(const QString &reason, Mark at) const;
     [[noreturn]] void fail(const QString &reason) const { fail(reason, here()); }
-    Position here() const { return {m_xml->lineNumber(), m_xml->columnNumber()}; }
+    // Where the reading stands, for a message about the element just read once more is read.
+    Mark here() const { return m_xml->mark(); }
 
     // Opens the file and reads up to its root element, which must be that of `kind`.
     void open(const FileKind &kind);

@@ -77,7 +77,7 @@ public:
 private:
     Tileset tilesetInMap()
     {
-        const Position at = here();
+        const Mark at = here();
         const int firstGid = intAttribute(QStringLiteral("firstgid"), 1, int(~flipBits));
         const QString source = text(QStringLiteral("source"));
         if (source.isEmpty())
@@ -136,7 +136,7 @@ private:
     // compressed data is refused rather than guessed at.
     void tileLayer()
     {
-        const Position at = here();
+        const Mark at = here();
         TileLayer layer;
         layer.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
         layer.name = text(QStringLiteral("name"));
@@ -265,12 +265,12 @@ private:
     // A tile object, or nothing for an object of another kind (which is left out).
     std::optional<MapObject> object()
     {
-        const Position at = here();
+        const Mark at = here();
         if (++m_objectCount > maxObjects)
             fail(QCoreApplication::translate("MapReader", "the map holds more than %1 objects").arg(maxObjects));
         MapObject object;
-        object.line = at.line;
-        object.column = at.column;
+        object.line = m_xml->lineNumber();
+        object.column = m_xml->columnNumber();
         object.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
         object.type = typeAttribute();
         object.x = realAttribute(QStringLiteral("x"));
@@ -346,14 +346,14 @@ private:
     struct GidUse {
         quint32 gid;
         int objectId;
-        Position at;
+        Mark at;
     };
 
     Map *m_map = nullptr;
     int m_objectCount = 0;
     int m_groupDepth = 0;
     QList<GidUse> m_gidUses;
-    QList<Position> m_layerPositions; // where each tile layer of the map starts
+    QList<Mark> m_layerPositions; // where each tile layer of the map starts
 };
 
 } // namespace

@@ -470,6 +470,19 @@ void PlainXml::locate() const
     m_locatedAt = m_at;
 }
 
+Position PlainXml::position(Mark mark) const
+{
+    Position at{1, 0};
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < mark; ++i)
+        if (m_chars[i] == u'\n' || (m_chars[i] == u'\r' && m_chars[i + 1] != u'\n')) {
+            ++at.line;
+            lineStart = i + 1;
+        }
+    at.column = mark - lineStart;
+    return at;
+}
+
 qint64 PlainXml::lineNumber() const
 {
     locate();

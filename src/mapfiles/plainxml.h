@@ -27,6 +27,8 @@ public:
     void readToEnd() override;
     qint64 lineNumber() const override;
     qint64 columnNumber() const override;
+    Mark mark() const override { return m_at; }
+    Position position(Mark mark) const override;
     QString fault() const override { return QString(); }
 
 private:

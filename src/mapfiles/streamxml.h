@@ -22,6 +22,9 @@ public:
     void readToEnd() override;
     qint64 lineNumber() const override { return m_xml.lineNumber(); }
     qint64 columnNumber() const override { return m_xml.columnNumber(); }
+    // Lines and columns of a file of at most 16 MiB fit in 32 bits each.
+    Mark mark() const override { return m_xml.lineNumber() << 32 | m_xml.columnNumber(); }
+    Position position(Mark mark) const override { return {mark >> 32, mark & 0xffffffff}; }
     QString fault() const override { return m_xml.hasError() ? m_xml.errorString() : QString(); }
 
 private:

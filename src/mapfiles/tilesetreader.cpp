@@ -33,7 +33,7 @@ Tileset TilesetReader::tilesetBody(int firstGid)
     ts.tileHeight = intAttribute(QStringLiteral("tileheight"), 0, maxTileSize, 0);
     ts.tileCount = intAttribute(QStringLiteral("tilecount"), 0, maxMapSize, 0);
     ts.columns = intAttribute(QStringLiteral("columns"), 0, maxMapSize, 0);
-    QList<Position> tilePositions;
+    QList<Mark> tilePositions;
     QSet<int> ids;
     while (nextChild()) {
         const auto name = m_xml->name();
@@ -102,6 +102,7 @@ Tile TilesetReader::tile()
 QList<Frame> TilesetReader::animation()
 {
     QList<Frame> frames;
+    frames.reserve(8);
     while (nextChild()) {
         if (m_xml->name() == QLatin1String("frame")) {
             if (frames.size() >= maxTiles)

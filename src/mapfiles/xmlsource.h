@@ -5,6 +5,15 @@
 
 namespace mapfiles {
 
+// A line and column in a file, from 1.
+struct Position {
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+// Where the reading stood, kept cheaply for a message that is seldom needed.
+using Mark = qint64;
+
 // Thrown by the plain XML reader for a document it does not read exactly as Qt's full reader
 // would (another encoding, a DOCTYPE, CDATA, a fault, ...): the file is then read again by the
 // full reader, which also words every fault.
@@ -33,6 +42,9 @@ public:
     virtual void readToEnd() = 0;
     virtual qint64 lineNumber() const = 0;
     virtual qint64 columnNumber() const = 0;
+    virtual Mark mark() const = 0;
+    // The line and column of a mark this reader gave.
+    virtual Position position(Mark mark) const = 0;
     // What stopped the reading as not well-formed, or an empty text.
     virtual QString fault() const = 0;
 };

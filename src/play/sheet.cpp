@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace play {
 
 namespace {
@@ -34,12 +36,31 @@ QList<int> durationsOf(const QHash<QString, const mapfiles::Tile *> &animated, c
     return durations;
 }
 
+// The frame as the creator cuts it. One wholly inside an opaque strip is the strip's own pixels,
+// shown in place; the sheet keeps the strip, which holds them.
+QImage frameOf(const QImage &strip, active::FrameGeometry geometry, int frame)
+{
+    const active::FrameRect rect = active::frameRect(geometry, frame);
+    if (strip.format() != QImage::Format_RGB32 || rect.left < 0 || rect.right > strip.width()
+        || rect.bottom > strip.height())
+        return active::cutFrame(strip, geometry, frame);
+    return QImage(strip.constBits() + rect.left * qint64(sizeof(QRgb)), geometry.width, geometry.height,
+                  strip.bytesPerLine(), QImage::Format_RGB32);
+}
+
 } // namespace
 
 QString sequenceName(Facing facing, Kind kind)
 {
-    // Named as the creator names the sequence tiles it writes.
-    return active::directionName(int(facing) + 1) + QLatin1Char('.') + active::kindName(int(kind) + 1);
+    // Named as the creator names the sequence tiles it writes; made once.
+    static const std::array<QString, 16> names = [] {
+        std::array<QString, 16> made;
+        for (int f = 0; f < 4; ++f)
+            for (int k = 0; k < 4; ++k)
+                made[size_t(4 * f + k)] = active::directionName(f + 1) + QLatin1Char('.') + active::kindName(k + 1);
+        return made;
+    }();
+    return names[size_t(4 * int(facing) + int(kind))];
 }
 
 Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, const mapfiles::Tileset *tileset)
@@ -47,6 +68,7 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
     const bool fourBytes = stripPicture.format() == QImage::Format_RGB32 || stripPicture.format() == QImage::Format_ARGB32;
     const QImage strip = fourBytes ? stripPicture : stripPicture.convertToFormat(QImage::Format_RGB32);
     Sheet sheet;
+    sheet.strip = strip;
     // Every frame a sequence plays is from 1 to the frame count, so the count is at least 1 when
     // there is one.
     if (object.frameCount < 1)
@@ -63,7 +85,7 @@ Sheet makeSheet(const ActiveObjectFile &object, const QImage &stripPicture, cons
                 auto found = indexOf.constFind(frame);
                 if (found == indexOf.constEnd()) {
                     found = indexOf.insert(frame, int(sheet.frames.size()));
-                    sheet.frames << active::cutFrame(strip, geometry, frame);
+                    sheet.frames << frameOf(strip, geometry, frame);
                 }
                 sequence.frames << *found;
             }

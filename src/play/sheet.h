@@ -30,6 +30,7 @@ struct Sequence {
 };
 
 struct Sheet {
+    QImage strip;         // the strip, whose pixels frames wholly inside it show in place
     QList<QImage> frames; // Format_RGB32, opaque
     std::array<std::array<Sequence, 4>, 4> sequences; // [facing][kind]
 
