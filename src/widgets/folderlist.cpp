@@ -50,9 +50,14 @@ void FolderList::openDirectory(const QString &path)
     const QDir dir(path);
     if (!dir.exists())
         throw gfx::Error(tr("Cannot open folder \"%1\": No such folder").arg(path));
-    const QString absolute = QDir::cleanPath(dir.absolutePath());
+    QString absolute = QDir::cleanPath(dir.absolutePath());
     if (!QDir::setCurrent(absolute))
         throw gfx::Error(tr("Cannot open folder \"%1\": Access denied").arg(absolute));
+#ifdef Q_OS_WIN
+    // A path from the root without a drive ("/", "/images") is on the current drive: name it.
+    if (absolute.startsWith(QLatin1Char('/')) && !absolute.startsWith(QLatin1String("//")))
+        absolute.prepend(QDir::currentPath().left(2));
+#endif
     m_directory = absolute;
     fill();
 }

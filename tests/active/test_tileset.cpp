@@ -305,9 +305,12 @@ private slots:
         QTest::newRow("a folder where the tileset belongs")
             << "ohrana" << "ohrana.tsx" << "ohrana.tsx" << "refers to a directory"
             << QStringList{QStringLiteral("ohrana-frames.png")};
-        // 254 and 255 bytes for the object's files, 261 for the picture's.
+#ifndef Q_OS_WIN
+        // 254 and 255 bytes for the object's files, 261 for the picture's. Windows limits whole
+        // paths rather than names, so there the object's own files fail first.
         QTest::newRow("a name too long for the picture") << n250 << "" << n250 + QStringLiteral("-frames.png")
                                                          << "File name too long" << QStringList();
+#endif
     }
 
     // A tileset that cannot be written is reported like any creation failure: the error box

@@ -15,8 +15,10 @@
 #include "widgets/speedbutton.h"
 #include "workspace/objectfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +35,20 @@ const QRgb black = qRgb(0, 0, 0);
 
 // How an object picture is spoilt: "missing", "folder" (a folder takes its name) or "bytes"
 // (the file holds `bytes`).
+#ifdef Q_OS_WIN
+// The system's reason for not opening a missing file, or a folder, as a file.
+QString systemReason(bool folder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.bmp"));
+    if (folder)
+        QDir().mkpath(path);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.errorString();
+}
+#endif
+
 void addBadPictureRows()
 {
     QTest::addColumn<QString>("setUp");
@@ -40,8 +56,14 @@ void addBadPictureRows()
     QTest::addColumn<QString>("reason"); // part of the error box's text after the file name
 
     const QByteArray bmp = badfiles::bmpBytes(testsupport::patternPicture(20, 20));
+#ifdef Q_OS_WIN
+    // Windows words these reasons its own way, as it does for any program.
+    QTest::newRow("missing") << "missing" << QByteArray() << systemReason(false);
+    QTest::newRow("a folder named x.bmp") << "folder" << QByteArray() << systemReason(true);
+#else
     QTest::newRow("missing") << "missing" << QByteArray() << "No such file or directory";
     QTest::newRow("a folder named x.bmp") << "folder" << QByteArray() << "is a directory";
+#endif
     QTest::newRow("0 bytes") << "bytes" << QByteArray() << "not a BMP file";
     QTest::newRow("header only") << "bytes" << bmp.left(54) << "shorter than its header says";
     QTest::newRow("truncated") << "bytes" << bmp.left(bmp.size() - 7) << "shorter than its header says";

@@ -25,9 +25,14 @@ QStringList entryTexts(const ui::FolderList &list)
 // The entries a folder list shows for an open folder: root, the path down to it, its subfolders.
 QStringList expectedEntries(const QString &folder, const QStringList &subfolders)
 {
+    QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+#ifdef Q_OS_WIN
+    // The root is the folder's drive, shown as Windows writes it: "C:\\".
+    QStringList entries{QDir::toNativeSeparators(parts.takeFirst() + QLatin1Char('/'))};
+#else
     QStringList entries{QStringLiteral("/")};
-    entries << folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return entries + subfolders;
+#endif
+    return entries + parts + subfolders;
 }
 
 QListWidgetItem *entry(const ui::FolderList &list, const QString &text)
@@ -152,10 +157,16 @@ void TestDialogs::folderListRootAndTrailingSeparator()
     list.openDirectory(m_root + QStringLiteral("/images/alpha/"));
     QCOMPARE(list.directory(), m_root + QStringLiteral("/images/alpha"));
 
+#ifdef Q_OS_WIN
+    // "/" is the root of the current folder's drive on Windows.
+    const QString root = QDir::currentPath().left(3);
+#else
+    const QString root = QStringLiteral("/");
+#endif
     list.openDirectory(QStringLiteral("/"));
-    QCOMPARE(list.directory(), QStringLiteral("/"));
-    QCOMPARE(QDir::currentPath(), QStringLiteral("/"));
-    QCOMPARE(list.item(0)->text(), QStringLiteral("/"));
+    QCOMPARE(list.directory(), root);
+    QCOMPARE(QDir::currentPath(), root);
+    QCOMPARE(list.item(0)->text(), QDir::toNativeSeparators(root));
     const QStringList rootFolders = QDir(QStringLiteral("/")).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
                                                                        QDir::Name | QDir::IgnoreCase);
     QCOMPARE(entryTexts(list).mid(1), rootFolders);
