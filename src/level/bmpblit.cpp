@@ -19,10 +19,11 @@ namespace {
 constexpr qint64 headSize = 1024;
 constexpr qint64 wholeReadSize = 16 * 1024;
 
-// A read buffer kept between calls, so a redraw of many pictures allocates once.
+// A read buffer kept between calls, so a redraw of many pictures allocates once; each thread
+// has its own, as pictures may be read side by side.
 uchar *readBuffer(qint64 size)
 {
-    static std::vector<uchar> buffer;
+    thread_local std::vector<uchar> buffer;
     if (size > qint64(buffer.size()))
         buffer.resize(size_t(size));
     return buffer.data();

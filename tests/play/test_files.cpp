@@ -142,6 +142,49 @@ private slots:
         QVERIFY2(message.contains(path), qPrintable(message));
     }
 
+    // Files are read side by side, but of several that cannot be read the one named is the
+    // first in placement order (an object's picture, then its object file, strip and tileset),
+    // whichever was read first.
+    void firstUnreadableFileInPlacementOrder_data()
+    {
+        QTest::addColumn<QStringList>("broken"); // relative to objects
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a picture before a tileset") << QStringList{QStringLiteral("hero.tsx"), QStringLiteral("ground.bmp")}
+                                                   << QStringLiteral("ground.bmp");
+        QTest::newRow("the strip before the tileset") << QStringList{QStringLiteral("hero.tsx"), QStringLiteral("hero1.bmp")}
+                                                     << QStringLiteral("hero1.bmp");
+        QTest::newRow("the object file before the strip")
+            << QStringList{QStringLiteral("hero1.bmp"), QStringLiteral("hero.bvt")} << QStringLiteral("hero.bvt");
+        QTest::newRow("the hero's picture before its object file")
+            << QStringList{QStringLiteral("hero.bvt"), QStringLiteral("hero.bmp")} << QStringLiteral("hero.bmp");
+    }
+
+    void firstUnreadableFileInPlacementOrder()
+    {
+        QFETCH(QStringList, broken);
+        QFETCH(QString, named);
+        testsupport::TempWorkspace work;
+        const level::Placement ground =
+            playfixture::background(work.objects(), QStringLiteral("ground"), testsupport::patternPicture(50, 40), {});
+        const level::Placement hero = playfixture::active(work.objects(), QStringLiteral("hero"), 3,
+                                                          playfixture::Entries(), playfixture::strip(3, {6, 6}), {});
+        playfixture::writeTileset(work.objects(), QStringLiteral("hero"), 3, {6, 6}, {});
+        for (const QString &file : broken) {
+            const QString path = work.objects() + QLatin1Char('/') + file;
+            if (file.endsWith(QLatin1String(".tsx")))
+                QVERIFY(testsupport::writeFile(path, "<tileset"));
+            else
+                QVERIFY(QFile::remove(path));
+        }
+        // Many objects before and after, so that the reading order is not the placement order.
+        QList<level::Placement> placements;
+        for (int i = 0; i < 20; ++i)
+            placements << hero;
+        placements.prepend(ground);
+        const QString message = errorOf([&] { play::loadWorld(placements); });
+        QVERIFY2(message.contains(work.objects() + QLatin1Char('/') + named), qPrintable(message));
+    }
+
     // A background object, or an active object whose object file is not known, shows its
     // picture; a missing tileset means 100 ms frames, not an error.
     void objectsWithoutSheets()

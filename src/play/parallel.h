@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace play {
+
+// Runs work(0) ... work(count - 1), each once, spread over the processor's cores: the calling
+// thread and up to three more take the next index in turn until none is left. Returns when all
+// have run. `work` must not throw and must be safe to run on several threads at once.
+void forEachInParallel(qsizetype count, const std::function<void(qsizetype)> &work);
+
+} // namespace play
