@@ -4,6 +4,9 @@
 # closes the editor. Fails when the window with the script editor's title does not show in time.
 set -euo pipefail
 title="Brevanto - Редактор сценария"
+# A Wine server left from the headless tests has no display: this run starts its own.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 (cd "$APP" && WINEPATH= BREVANTO_LANGUAGE=ru exec wine ./brevanto.exe "$BREVANTO_WORKSPACE") >/dev/null 2>&1 &
 editor=$!
 found=""
