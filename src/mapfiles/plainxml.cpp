@@ -118,12 +118,7 @@ void PlainXml::declaration()
             ++which;
         if (which == 3 || (expected == 0 && which != 0))
             unsupported();
-        skipSpace();
-        if (m_at >= m_size || m_chars[m_at] != u'=')
-            unsupported();
-        ++m_at;
-        skipSpace();
-        const QStringView value = attributeValue();
+        const QStringView value = valueAfterName();
         const bool known = (which == 0 && value == u"1.0")
                            || (which == 1 && value.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
                            || (which == 2 && (value == u"yes" || value == u"no"));
@@ -202,6 +197,16 @@ char32_t PlainXml::reference(qsizetype &at) const
     if (!isXmlChar(code))
         unsupported();
     return code;
+}
+
+QStringView PlainXml::valueAfterName()
+{
+    skipSpace();
+    if (m_at >= m_size || m_chars[m_at] != u'=')
+        unsupported();
+    ++m_at;
+    skipSpace();
+    return attributeValue();
 }
 
 QStringView PlainXml::attributeValue()
@@ -315,12 +320,7 @@ void PlainXml::startTag()
         if (!spaced)
             unsupported();
         const QStringView name = readName();
-        skipSpace();
-        if (m_at >= m_size || m_chars[m_at] != u'=')
-            unsupported();
-        ++m_at;
-        skipSpace();
-        const QStringView value = attributeValue();
+        const QStringView value = valueAfterName();
         for (const Attribute &a : std::as_const(m_attributes))
             if (sameName(a.name, name))
                 unsupported();

@@ -47,6 +47,8 @@ private:
     void startTag();
     void endTag();
     QStringView readName();
+    // The value after an attribute's name: "=", then the quoted value, spaces allowed around "=".
+    QStringView valueAfterName();
     QStringView attributeValue();
     void characters(qsizetype end, QString *text);
     char32_t reference(qsizetype &at) const;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 QString errorOf(const std::function<void()> &run)
@@ -21,6 +23,17 @@ QString errorOf(const std::function<void()> &run)
         return error.message();
     }
     return QString();
+}
+
+// A background "ground" and an active object "hero" with its strip and tileset, in `work`.
+std::pair<level::Placement, level::Placement> groundAndHero(const testsupport::TempWorkspace &work)
+{
+    const level::Placement ground =
+        playfixture::background(work.objects(), QStringLiteral("ground"), testsupport::patternPicture(50, 40), {});
+    const level::Placement hero = playfixture::active(work.objects(), QStringLiteral("hero"), 3, playfixture::Entries(),
+                                                      playfixture::strip(3, {6, 6}), {});
+    playfixture::writeTileset(work.objects(), QStringLiteral("hero"), 3, {6, 6}, {});
+    return {ground, hero};
 }
 
 } // namespace
@@ -128,11 +141,7 @@ private slots:
     {
         QFETCH(QString, broken);
         testsupport::TempWorkspace work;
-        const level::Placement ground =
-            playfixture::background(work.objects(), QStringLiteral("ground"), testsupport::patternPicture(50, 40), {});
-        const level::Placement hero = playfixture::active(work.objects(), QStringLiteral("hero"), 3,
-                                                          playfixture::Entries(), playfixture::strip(3, {6, 6}), {});
-        playfixture::writeTileset(work.objects(), QStringLiteral("hero"), 3, {6, 6}, {});
+        const auto [ground, hero] = groundAndHero(work);
         const QString path = work.objects() + QLatin1Char('/') + broken;
         if (broken.endsWith(QLatin1String(".tsx")))
             QVERIFY(testsupport::writeFile(path, "<tileset"));
@@ -164,11 +173,7 @@ private slots:
         QFETCH(QStringList, broken);
         QFETCH(QString, named);
         testsupport::TempWorkspace work;
-        const level::Placement ground =
-            playfixture::background(work.objects(), QStringLiteral("ground"), testsupport::patternPicture(50, 40), {});
-        const level::Placement hero = playfixture::active(work.objects(), QStringLiteral("hero"), 3,
-                                                          playfixture::Entries(), playfixture::strip(3, {6, 6}), {});
-        playfixture::writeTileset(work.objects(), QStringLiteral("hero"), 3, {6, 6}, {});
+        const auto [ground, hero] = groundAndHero(work);
         for (const QString &file : broken) {
             const QString path = work.objects() + QLatin1Char('/') + file;
             if (file.endsWith(QLatin1String(".tsx")))
