@@ -13,12 +13,7 @@
 
 namespace mapfiles {
 
-namespace {
-
-// The value of a plain whole number (digits, maybe after a minus, as every file writer writes
-// them), read without the general number parser; nothing for any other text, which that parser
-// reads as before.
-std::optional<qint64> plainWholeNumber(QStringView text)
+std::optional<qint64> ElementReader::plainWholeNumber(QStringView text)
 {
     const qsizetype start = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
     if (text.size() == start || text.size() - start > 18)
@@ -32,8 +27,6 @@ std::optional<qint64> plainWholeNumber(QStringView text)
     }
     return start ? -value : value;
 }
-
-} // namespace
 
 ElementReader::ElementReader(const QString &path, XmlReading reading)
     : m_path(path), m_folder(folderOf(path)), m_reading(reading)

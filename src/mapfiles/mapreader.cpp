@@ -245,7 +245,7 @@ private:
                 if (std::optional<MapObject> object = this->object()) {
                     object->x += offsetX;
                     object->y += offsetY;
-                    group.objects.append(*object);
+                    group.objects.append(std::move(*object));
                 }
             } else {
                 leftOut(name == QLatin1String("properties")
@@ -280,8 +280,11 @@ private:
         const auto gid = m_xml->attribute(QStringLiteral("gid"));
         bool isTile = !gid.isNull();
         if (isTile) {
-            bool ok = false;
-            object.gid = gid.toUInt(&ok);
+            bool ok = true;
+            if (const std::optional<qint64> plain = plainWholeNumber(gid); plain && *plain >= 0 && *plain <= UINT_MAX)
+                object.gid = quint32(*plain);
+            else
+                object.gid = gid.toUInt(&ok);
             if (!ok || object.gid == 0)
                 fail(QCoreApplication::translate("MapReader", "gid=\"%1\" of <object> is not a tile number")
                          .arg(gid.toString()));
@@ -299,9 +302,9 @@ private:
         if (isTile) {
             if (realAttribute(QStringLiteral("rotation")) != 0)
                 leftOut(QCoreApplication::translate("MapReader", "object rotation"));
-            if (!text(QStringLiteral("name")).isEmpty())
+            if (!m_xml->attribute(QStringLiteral("name")).isEmpty())
                 leftOut(QCoreApplication::translate("MapReader", "object names"));
-            if (text(QStringLiteral("visible")) == QLatin1String("0"))
+            if (m_xml->attribute(QStringLiteral("visible")) == QLatin1String("0"))
                 leftOut(QCoreApplication::translate("MapReader", "hidden objects"));
         }
         while (nextChild()) {
