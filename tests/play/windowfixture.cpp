@@ -109,6 +109,10 @@ void Fixture::playWith(const std::function<void(PlayWindow *)> &body)
         auto *window = qobject_cast<PlayWindow *>(modal);
         QVERIFY2(window, qPrintable(modal->objectName()));
         opened = true;
+        // The window system activates the window after it shows, and the window then has the
+        // keyboard without a click (the tests' keys go wherever the focus is).
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::focusWidget(), window);
         window->setClock([this] { return playfixture::stepTime(m_steps); });
         body(window);
         if (window->isVisible())
