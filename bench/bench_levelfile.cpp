@@ -27,8 +27,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 using benchpictures::pattern;
@@ -184,11 +182,9 @@ int main(int argc, char **argv)
         Level &(*level)();
     };
     const Measured levels[] = {{"100 objects of 20 pictures", &paletteLevel}, {"100 objects of 100 pictures", &distinctLevel}};
-    // Both levels are written, and on the disk, before anything is measured: the system's writing
-    // back of freshly written files would otherwise slow whichever measurement runs first.
     for (const Measured &m : levels)
         m.level();
-    ::sync();
+    benchfloor::settleWrittenFiles();
     for (const Measured &m : levels)
         for (const auto &[step, bench] : {std::pair{"open/", &benchOpen}, std::pair{"redraw/", &benchRedraw},
                                           std::pair{"read/", &benchRead}})

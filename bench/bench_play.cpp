@@ -204,6 +204,9 @@ int main(int argc, char **argv)
     };
     const Measured levels[] = {{"100 objects, 100 pictures", &distinctLevel},
                                {"100 objects from a palette of 20", &paletteLevel}};
+    for (const Measured &m : levels)
+        m.level();
+    benchfloor::settleWrittenFiles();
     for (const Measured &m : levels) {
         const std::string name = m.name;
         benchfloor::repeated(benchmark::RegisterBenchmark(("step+frame/" + name).c_str(), benchStepAndFrame, m.level))

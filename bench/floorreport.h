@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace benchfloor {
 
 constexpr int repetitions = 5;
@@ -21,6 +23,13 @@ constexpr int repetitions = 5;
 inline double fastest(const std::vector<double> &values)
 {
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+// Files a bench has just written are flushed to the disk before anything is measured: the system's
+// writing them back later would slow whichever measurement ran then.
+inline void settleWrittenFiles()
+{
+    ::sync();
 }
 
 // Repeats a benchmark and reports its minimum beside the usual aggregates.

@@ -1,6 +1,7 @@
 #include "mapfiles/elementreader.h"
 
 #include "graphics/error.h"
+#include "graphics/textutil.h"
 #include "mapfiles/mappaths.h"
 #include "mapfiles/plainxml.h"
 #include "mapfiles/streamxml.h"
@@ -12,21 +13,6 @@
 #include <cmath>
 
 namespace mapfiles {
-
-std::optional<qint64> ElementReader::plainWholeNumber(QStringView text)
-{
-    const qsizetype start = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
-    if (text.size() == start || text.size() - start > 18)
-        return std::nullopt;
-    qint64 value = 0;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-    }
-    return start ? -value : value;
-}
 
 ElementReader::ElementReader(const QString &path, XmlReading reading)
     : m_path(path), m_folder(folderOf(path)), m_reading(reading)
@@ -112,7 +98,7 @@ int ElementReader::intAttribute(const QString &name, int low, int high, std::opt
         fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(m_xml->name().toString(), name));
     }
     bool ok = true;
-    const std::optional<qint64> plain = plainWholeNumber(value);
+    const std::optional<qint64> plain = gfx::plainWholeNumber(value);
     const qlonglong number = plain ? *plain : value.toLongLong(&ok);
     if (!ok || number < low || number > high)
         fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a whole number from %4 to %5")
@@ -128,7 +114,7 @@ double ElementReader::realAttribute(const QString &name)
     if (value.isNull())
         return 0;
     // Most coordinates are whole numbers, which read much faster as such.
-    if (const std::optional<qint64> plain = plainWholeNumber(value); plain && *plain >= INT_MIN && *plain <= INT_MAX)
+    if (const std::optional<qint64> plain = gfx::plainWholeNumber(value); plain && *plain >= INT_MIN && *plain <= INT_MAX)
         return double(*plain);
     bool ok = false;
     if (const int whole = value.toInt(&ok); ok)

@@ -46,11 +46,6 @@ protected:
     bool nextChild();
     void skip();
 
-    // The value of a plain whole number (digits, maybe after a minus, as every file writer writes
-    // them), read without the general number parser; nothing for any other text, which that
-    // parser reads as before.
-    static std::optional<qint64> plainWholeNumber(QStringView text);
-
     QString text(const QString &name) const { return m_xml->attribute(name).toString(); }
     int intAttribute(const QString &name, int low, int high, std::optional<int> fallback = std::nullopt);
     double realAttribute(const QString &name);

@@ -1,6 +1,7 @@
 #include "mapfiles/mapreader.h"
 
 #include "graphics/error.h"
+#include "graphics/textutil.h"
 #include "mapfiles/mappaths.h"
 #include "mapfiles/tilesetreader.h"
 
@@ -281,7 +282,7 @@ private:
         bool isTile = !gid.isNull();
         if (isTile) {
             bool ok = true;
-            if (const std::optional<qint64> plain = plainWholeNumber(gid); plain && *plain >= 0 && *plain <= UINT_MAX)
+            if (const std::optional<qint64> plain = gfx::plainWholeNumber(gid); plain && *plain >= 0 && *plain <= UINT_MAX)
                 object.gid = quint32(*plain);
             else
                 object.gid = gid.toUInt(&ok);

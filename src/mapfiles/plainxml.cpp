@@ -195,6 +195,26 @@ void PlainXml::readToEnd()
     }
 }
 
+void PlainXml::countLines(qsizetype from, qsizetype to, qint64 &line, qsizetype &lineStart) const
+{
+    if (!m_hasCarriageReturn) {
+        // Only LF breaks lines: jump from one to the next.
+        const QStringView text(m_chars, m_size);
+        for (qsizetype lf = text.indexOf(u'\n', from); lf >= 0 && lf < to; lf = text.indexOf(u'\n', lf + 1)) {
+            ++line;
+            lineStart = lf + 1;
+        }
+        return;
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        // CR LF is one line break, counted at its LF; a CR alone is one too.
+        if (m_chars[i] == u'\n' || (m_chars[i] == u'\r' && m_chars[i + 1] != u'\n')) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+}
+
 void PlainXml::locate() const
 {
     if (m_at < m_locatedAt) {
@@ -202,24 +222,7 @@ void PlainXml::locate() const
         m_line = 1;
         m_lineStart = 0;
     }
-    if (!m_hasCarriageReturn) {
-        // Only LF breaks lines: jump from one to the next.
-        const QStringView text(m_chars, m_size);
-        for (qsizetype lf = text.indexOf(u'\n', m_locatedAt); lf >= 0 && lf < m_at; lf = text.indexOf(u'\n', lf + 1)) {
-            ++m_line;
-            m_lineStart = lf + 1;
-        }
-        m_locatedAt = m_at;
-        return;
-    }
-    for (qsizetype i = m_locatedAt; i < m_at; ++i) {
-        const char16_t c = m_chars[i];
-        // CR LF is one line break, counted at its LF; a CR alone is one too.
-        if (c == u'\n' || (c == u'\r' && !(i + 1 < m_size && m_chars[i + 1] == u'\n'))) {
-            ++m_line;
-            m_lineStart = i + 1;
-        }
-    }
+    countLines(m_locatedAt, m_at, m_line, m_lineStart);
     m_locatedAt = m_at;
 }
 
@@ -227,11 +230,7 @@ Position PlainXml::position(Mark mark) const
 {
     Position at{1, 0};
     qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < mark; ++i)
-        if (m_chars[i] == u'\n' || (m_chars[i] == u'\r' && m_chars[i + 1] != u'\n')) {
-            ++at.line;
-            lineStart = i + 1;
-        }
+    countLines(0, mark, at.line, lineStart);
     at.column = mark - lineStart;
     return at;
 }

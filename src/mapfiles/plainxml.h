@@ -54,6 +54,8 @@ private:
     char32_t reference(qsizetype &at) const;
     void skipSpace();
     bool isSpace(qsizetype at) const;
+    // Counts the line breaks in [from, to) onto `line`, and where the last line starts.
+    void countLines(qsizetype from, qsizetype to, qint64 &line, qsizetype &lineStart) const;
     // The line and column of the last tag's end, counted on from the last place asked for.
     void locate() const;
 

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QFile>
 
+#include <climits>
 #include <optional>
 
 namespace play {
@@ -53,21 +54,14 @@ QByteArrayView trimmedLine(QByteArrayView line)
     return line.sliced(begin, end - begin);
 }
 
-// A line that holds only a plain whole number (digits, maybe after a minus), as the creator
-// writes them, read without the general number parser; nothing for any other line.
+// A line that holds only a plain whole number, as the creator writes them, read without the
+// general number parser; nothing for any other line.
 std::optional<int> plainWholeNumber(QByteArrayView line)
 {
-    const QByteArrayView text = trimmedLine(line);
-    const qsizetype start = !text.isEmpty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == start || text.size() - start > 9)
+    const std::optional<qint64> value = gfx::plainWholeNumber(trimmedLine(line));
+    if (!value || *value < INT_MIN || *value > INT_MAX)
         return std::nullopt;
-    int value = 0;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return start ? -value : value;
+    return int(*value);
 }
 
 int wholeNumber(const QString &path, const QList<QByteArrayView> &lines, int line)

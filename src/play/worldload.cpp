@@ -24,8 +24,8 @@ namespace {
 
 // The whole picture in the file at `path`, read as the level canvas reads it (plain BMP files
 // straight into the pixels, anything else through the general reader) and drawn as the canvas
-// draws it: opaque, in Format_RGB32. `spans` is working space.
-QImage readPicture(const QString &path, level::CoveredSpans &spans)
+// draws it: opaque, in Format_RGB32.
+QImage readPicture(const QString &path)
 {
     level::OpenedPicture opened(path);
     QImage picture(opened.size(), QImage::Format_RGB32);
@@ -34,6 +34,7 @@ QImage readPicture(const QString &path, level::CoveredSpans &spans)
                             QCoreApplication::translate("PlayWorld", "a picture of %1 x %2 pixels does not fit in memory")
                                 .arg(opened.size().width())
                                 .arg(opened.size().height()));
+    level::CoveredSpans spans;
     spans.reset(picture.height());
     opened.drawUncovered(picture, QPoint(0, 0), spans);
     return picture;
@@ -128,10 +129,7 @@ public:
         std::vector<ObjectFiles> readObjects(size_t(objects.size()));
         forEachInParallel(pictures.size() + objects.size(), [&](qsizetype i) {
             if (i < pictures.size()) {
-                readPictures[size_t(i)] = readOrKeepFailure<QImage>([&] {
-                    level::CoveredSpans spans;
-                    return readPicture(pictures[i], spans);
-                });
+                readPictures[size_t(i)] = readOrKeepFailure<QImage>([&] { return readPicture(pictures[i]); });
             } else {
                 readObjects[size_t(i - pictures.size())] = readObjectFiles(objects[i - pictures.size()]);
             }

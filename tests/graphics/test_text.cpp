@@ -1,6 +1,7 @@
 #include "graphics/error.h"
 #include "graphics/textutil.h"
 
+#include <QByteArrayView>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +21,8 @@ private slots:
     void divideByZeroThrows();
     void numberText_data();
     void numberText();
+    void plainWholeNumber_data();
+    void plainWholeNumber();
     void changeFileExt_data();
     void changeFileExt();
     void joinPath_data();
@@ -137,6 +140,42 @@ void TestText::numberText()
     QFETCH(qint64, value);
     QFETCH(QString, expected);
     QCOMPARE(gfx::numberText(value), expected);
+}
+
+// Plain whole numbers are read directly; anything else is left to the general parsers, which
+// must then give what they always gave, so the fast reading may only take what they read alike.
+void TestText::plainWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("zero") << QStringLiteral("0") << true;
+    QTest::newRow("negative") << QStringLiteral("-17") << true;
+    QTest::newRow("leading zeros") << QStringLiteral("007") << true;
+    QTest::newRow("18 digits") << QStringLiteral("999999999999999999") << true;
+    QTest::newRow("19 digits") << QStringLiteral("1000000000000000000") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a minus alone") << QStringLiteral("-") << false;
+    QTest::newRow("a plus") << QStringLiteral("+5") << false;
+    QTest::newRow("spaces") << QStringLiteral(" 5") << false;
+    QTest::newRow("a fraction") << QStringLiteral("5.0") << false;
+    QTest::newRow("an exponent") << QStringLiteral("5e2") << false;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("٥") << false;
+}
+
+void TestText::plainWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    const std::optional<qint64> fromText = gfx::plainWholeNumber(QStringView(text));
+    const QByteArray latin1 = text.toLatin1();
+    const std::optional<qint64> fromBytes = gfx::plainWholeNumber(QByteArrayView(latin1));
+    QCOMPARE(fromText.has_value(), plain);
+    if (plain) {
+        bool ok = false;
+        QCOMPARE(*fromText, text.toLongLong(&ok));
+        QVERIFY(ok);
+        QCOMPARE(*fromBytes, *fromText);
+    }
 }
 
 void TestText::changeFileExt_data()
