@@ -2,8 +2,8 @@
 // its floor measured in the same run: reading the same files' bytes and copying their visible
 // pixels onto a black canvas of the same size. Three scenes: many small objects, a few large
 // backgrounds, and many large backgrounds each covering most of the one below.
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "graphics/pictures.h"
 
 #include "benchpictures.h"

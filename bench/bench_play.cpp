@@ -1,18 +1,19 @@
 // Playing a level, beside floors measured in the same run:
 // - one step of the game plus drawing a 240 x 320 frame, against plain copies of the same
 //   visible rectangles onto a black frame of that size;
-// - starting play (reading every picture, object file, strip and tileset, then drawing the first
-//   frame), against one full redraw of the level canvas, which opens every picture itself.
+// - starting play (reading every picture, object file, strip and tileset into the game core's
+//   data, making the world from it, then drawing the first frame), against one full redraw of the
+//   level canvas, which opens every picture itself.
 // Two levels of 100 objects of 64 x 64 in a grid, a tenth of them animated active objects with
 // their object files, strips and tilesets, one of those steered by the arrows: one with a
 // picture for every object, one laid out from a palette of 20 objects.
 #include "graphics/pictures.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "mapfiles/mapwriter.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/worldload.h"
+#include "play/data/levelload.h"
+#include "runtime/camera.h"
+#include "runtime/game.h"
 #include "workspace/objectfiles.h"
 
 #include "benchpictures.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,7 +33,7 @@ namespace {
 
 using benchpictures::pattern;
 
-const QSize screenSize(240, 320);
+constexpr runtime::Size screenSize{240, 320};
 constexpr int frameCount = 4;
 
 struct Level {
@@ -106,7 +108,8 @@ Level *makeLevel(int distinct)
         if (i == 44) {
             p.movement.type = level::Movement::Type::EightDirections;
             p.movement.speed = 50;
-            p.movement.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+            // Right, up, left, down: the arrows.
+            p.movement.keys = {QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vl"), QStringLiteral("vn")};
         }
         l->placements.append(p);
     }
@@ -128,59 +131,63 @@ Level &paletteLevel()
 // One step with the walker going right and left in turn, then the frame.
 void benchStepAndFrame(benchmark::State &state, Level &(*levelOf)())
 {
-    play::Game game(play::loadWorld(levelOf().placements));
+    runtime::Game game(runtime::World(play::readLevelData(levelOf().placements)));
     game.setScreen(screenSize);
-    QImage frame(screenSize, QImage::Format_RGB32);
-    const int right = play::keyIndex(QStringLiteral("vp")), left = play::keyIndex(QStringLiteral("vl"));
+    runtime::Image frame(screenSize.width, screenSize.height);
     int steps = 0;
     for (auto _ : state) {
         if (steps++ % 240 == 0) {
             const bool goRight = steps / 240 % 2 == 0;
-            game.release(goRight ? left : right, play::KeySource::Keyboard);
-            game.press(goRight ? right : left, play::KeySource::Keyboard);
+            game.release(goRight ? runtime::Key::Left : runtime::Key::Right, runtime::KeySource::Keyboard);
+            game.press(goRight ? runtime::Key::Right : runtime::Key::Left, runtime::KeySource::Keyboard);
         }
         game.stepOnce();
         game.draw(frame);
-        benchmark::DoNotOptimize(frame.constBits());
+        benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
 
 // The floor: the rectangles the first frame shows, copied row by row onto a black frame.
 void benchCopies(benchmark::State &state, Level &(*levelOf)())
 {
-    const play::World world = play::loadWorld(levelOf().placements);
-    const QPoint camera = play::cameraFor(world, screenSize);
+    const runtime::World world(play::readLevelData(levelOf().placements));
+    const runtime::Point camera = runtime::cameraFor(world, screenSize);
+    const QRect screen(camera.x, camera.y, screenSize.width, screenSize.height);
     struct Copy {
-        const QImage *picture;
+        const runtime::Image *picture;
         QRect from; // in the picture
         QPoint to;  // in the frame
     };
     std::vector<Copy> copies;
-    for (const play::Actor &actor : world.actors()) {
-        const QRect visible = QRect(camera, screenSize).intersected(QRect(actor.drawnAt(), actor.image().size()));
-        if (!visible.isEmpty())
-            copies.push_back({&actor.image(), visible.translated(-actor.drawnAt()), visible.topLeft() - camera});
+    for (const runtime::Actor &actor : world.actors()) {
+        const runtime::ImagePart part = actor.image();
+        const QPoint at(actor.drawnAt().x, actor.drawnAt().y);
+        const QRect visible = screen.intersected(QRect(at, QSize(part.rect.width, part.rect.height)));
+        if (part.image && !visible.isEmpty())
+            copies.push_back({part.image, visible.translated(QPoint(part.rect.left, part.rect.top) - at),
+                              visible.topLeft() - screen.topLeft()});
     }
-    QImage frame(screenSize, QImage::Format_RGB32);
+    runtime::Image frame(screenSize.width, screenSize.height);
     for (auto _ : state) {
-        frame.fill(Qt::black);
+        std::fill(frame.pixels.begin(), frame.pixels.end(), runtime::black);
         for (const Copy &c : copies)
             for (int y = 0; y < c.from.height(); ++y)
-                std::memcpy(frame.scanLine(c.to.y() + y) + c.to.x() * 4,
-                            c.picture->constScanLine(c.from.y() + y) + c.from.x() * 4, size_t(c.from.width()) * 4);
-        benchmark::DoNotOptimize(frame.constBits());
+                std::memcpy(frame.row(c.to.y() + y) + c.to.x(), c.picture->row(c.from.y() + y) + c.from.x(),
+                            size_t(c.from.width()) * sizeof(runtime::Pixel));
+        benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
 
+// Play start: the level's files read into the core's data, the world made from it, the first frame.
 void benchStart(benchmark::State &state, Level &(*levelOf)())
 {
     const QList<level::Placement> &placements = levelOf().placements;
-    QImage frame(screenSize, QImage::Format_RGB32);
+    runtime::Image frame(screenSize.width, screenSize.height);
     for (auto _ : state) {
-        play::Game game(play::loadWorld(placements));
+        runtime::Game game(runtime::World(play::readLevelData(placements)));
         game.setScreen(screenSize);
         game.draw(frame);
-        benchmark::DoNotOptimize(frame.constBits());
+        benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
 

@@ -10,11 +10,11 @@
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "graphics/pngdecode.h"
-#include "level/bmpblit.h"
-#include "level/levelfile.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
-#include "level/phonekeys.h"
+#include "level/model/bmpblit.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
+#include "level/model/phonekeys.h"
 #include "workspace/objectfiles.h"
 
 #include <QBuffer>
@@ -283,11 +283,11 @@ QString movementProblem(const level::Placement &p)
         return QStringLiteral("a background that moves");
     if (m.speed < 0 || m.speed > level::Movement::maxSpeed)
         return QStringLiteral("speed %1").arg(m.speed);
-    for (int d = 0; d < level::directionCount; ++d) {
-        const QString &key = m.keys[size_t(d)];
+    for (level::Direction d : runtime::directions) {
+        const QString &key = m.key(d);
         if (!key.isEmpty() && !level::isKeyCode(key))
             return QStringLiteral("the key \"%1\" is no key code").arg(key);
-        if (level::directionWithKey(m, key, level::Direction(d)))
+        if (level::directionWithKey(m, key, d))
             return QStringLiteral("the key \"%1\" steers two directions").arg(key);
     }
     return QString();
@@ -399,7 +399,6 @@ EntryPoint entryPoint(const QString &name)
         {QStringLiteral("pictures"), checkPictureLoading},
         {QStringLiteral("levelfile"), checkLevelFile},
         {QStringLiteral("composition"), checkCompositionFile},
-        {QStringLiteral("mapxml"), checkMapXml},
     };
     for (const auto &target : targets)
         if (target.name == name)

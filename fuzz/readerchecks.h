@@ -51,8 +51,4 @@ QString checkLevelFile(const QByteArray &input);
 // into the background editor's state; and written again and read back as the same composition.
 QString checkCompositionFile(const QByteArray &input);
 
-// "mapxml": reading a map file with the fast reader of plain XML, which leaves what it does not
-// handle to Qt's full XML reader, gives the same map or the same refusal as the full reader alone.
-QString checkMapXml(const QByteArray &input);
-
 } // namespace fuzz

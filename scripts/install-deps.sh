@@ -13,7 +13,13 @@ packages=(
   xvfb xauth fonts-liberation2
   desktop-file-utils appstream
   tiled
+  emscripten chromium
 )
+# Node.js and npm drive the browser tests. A machine whose node and npm come from elsewhere (a
+# newer release than Debian's) keeps them: Debian's npm package would conflict with them.
+for tool in node npm; do
+  command -v "$tool" >/dev/null || packages+=("$([ "$tool" = node ] && echo nodejs || echo npm)")
+done
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>ActiveObjectFile</name>
+    <message>
+        <source>line %1 of the active object file is not a whole number</source>
+        <translation>line %1 of the active object file is not a whole number</translation>
+    </message>
+    <message>
+        <source>an active object file is not larger than %1 bytes</source>
+        <translation>an active object file is not larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not an active object file</source>
+        <translation>it is not an active object file</translation>
+    </message>
+    <message>
+        <source>an active object file holds %1 lines, this one %2</source>
+        <translation>an active object file holds %1 lines, this one %2</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundEditor</name>
     <message>
         <source>Lumarix - Редактор карт</source>
@@ -507,6 +526,10 @@
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Cannot create file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>EventsEditor</name>
@@ -720,14 +743,6 @@ movement settings</translation>
         <translation>tile animations</translation>
     </message>
     <message>
-        <source>line %1, column %2: tile %3 of the tileset &quot;%4&quot; holds &quot;%5&quot;, which belongs to an object</source>
-        <translation>line %1, column %2: tile %3 of the tileset &quot;%4&quot; holds &quot;%5&quot;, which belongs to an object</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: object %3: %4</source>
-        <translation>line %1, column %2: object %3: %4</translation>
-    </message>
-    <message>
         <source>object properties</source>
         <translation>object properties</translation>
     </message>
@@ -754,6 +769,14 @@ movement settings</translation>
     <message>
         <source>a background (&quot;%1&quot;) cannot move</source>
         <translation>a background (&quot;%1&quot;) cannot move</translation>
+    </message>
+    <message>
+        <source>tile %1 of the tileset &quot;%2&quot; holds &quot;%3&quot;, which belongs to an object</source>
+        <translation>tile %1 of the tileset &quot;%2&quot; holds &quot;%3&quot;, which belongs to an object</translation>
+    </message>
+    <message>
+        <source>object %1: %2</source>
+        <translation>object %1: %2</translation>
     </message>
 </context>
 <context>
@@ -920,10 +943,6 @@ movement settings</translation>
     <message>
         <source>the map is infinite: only maps of a fixed size can be opened</source>
         <translation>the map is infinite: only maps of a fixed size can be opened</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: %3</source>
-        <translation>line %1, column %2: %3</translation>
     </message>
     <message>
         <source>Is a directory</source>
@@ -1256,25 +1275,6 @@ movement settings</translation>
     <message>
         <source>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</source>
         <translation>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</translation>
-    </message>
-</context>
-<context>
-    <name>PlayObjectFile</name>
-    <message>
-        <source>line %1 of the active object file is not a whole number</source>
-        <translation>line %1 of the active object file is not a whole number</translation>
-    </message>
-    <message>
-        <source>an active object file is not larger than %1 bytes</source>
-        <translation>an active object file is not larger than %1 bytes</translation>
-    </message>
-    <message>
-        <source>it is not an active object file</source>
-        <translation>it is not an active object file</translation>
-    </message>
-    <message>
-        <source>an active object file holds %1 lines, this one %2</source>
-        <translation>an active object file holds %1 lines, this one %2</translation>
     </message>
 </context>
 <context>

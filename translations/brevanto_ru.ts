@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>ActiveObjectFile</name>
+    <message>
+        <source>line %1 of the active object file is not a whole number</source>
+        <translation>строка %1 файла активного объекта — не целое число</translation>
+    </message>
+    <message>
+        <source>an active object file is not larger than %1 bytes</source>
+        <translation>файл активного объекта не бывает больше %1 байт</translation>
+    </message>
+    <message>
+        <source>it is not an active object file</source>
+        <translation>это не файл активного объекта</translation>
+    </message>
+    <message>
+        <source>an active object file holds %1 lines, this one %2</source>
+        <translation>в файле активного объекта %1 строк, а в этом — %2</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundEditor</name>
     <message>
         <source>Lumarix - Редактор карт</source>
@@ -507,6 +526,10 @@
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Не удаётся создать файл «%1»: %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>EventsEditor</name>
@@ -719,14 +742,6 @@
         <translation>анимации тайлов</translation>
     </message>
     <message>
-        <source>line %1, column %2: tile %3 of the tileset &quot;%4&quot; holds &quot;%5&quot;, which belongs to an object</source>
-        <translation>строка %1, столбец %2: тайл %3 набора тайлов «%4» содержит «%5», а это свойство объекта</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: object %3: %4</source>
-        <translation>строка %1, столбец %2: объект %3: %4</translation>
-    </message>
-    <message>
         <source>object properties</source>
         <translation>свойства объектов</translation>
     </message>
@@ -753,6 +768,14 @@
     <message>
         <source>a background (&quot;%1&quot;) cannot move</source>
         <translation>фон («%1») не может перемещаться</translation>
+    </message>
+    <message>
+        <source>tile %1 of the tileset &quot;%2&quot; holds &quot;%3&quot;, which belongs to an object</source>
+        <translation>тайл %1 набора тайлов «%2» содержит «%3», а это свойство объекта</translation>
+    </message>
+    <message>
+        <source>object %1: %2</source>
+        <translation>объект %1: %2</translation>
     </message>
 </context>
 <context>
@@ -919,10 +942,6 @@
     <message>
         <source>the map is infinite: only maps of a fixed size can be opened</source>
         <translation>карта бесконечна: открыть можно только карты постоянного размера</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: %3</source>
-        <translation>строка %1, столбец %2: %3</translation>
     </message>
     <message>
         <source>Is a directory</source>
@@ -1256,25 +1275,6 @@
     <message>
         <source>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</source>
         <translation>Уровень заполнен: разместить можно не больше %1 объектов, поэтому «%2» не размещён</translation>
-    </message>
-</context>
-<context>
-    <name>PlayObjectFile</name>
-    <message>
-        <source>line %1 of the active object file is not a whole number</source>
-        <translation>строка %1 файла активного объекта — не целое число</translation>
-    </message>
-    <message>
-        <source>an active object file is not larger than %1 bytes</source>
-        <translation>файл активного объекта не бывает больше %1 байт</translation>
-    </message>
-    <message>
-        <source>it is not an active object file</source>
-        <translation>это не файл активного объекта</translation>
-    </message>
-    <message>
-        <source>an active object file holds %1 lines, this one %2</source>
-        <translation>в файле активного объекта %1 строк, а в этом — %2</translation>
     </message>
 </context>
 <context>

@@ -1,25 +1,26 @@
 #include "active/activeobjectcreator.h"
 
-#include "active/creatorstate.h"
-#include "active/directionpicker.h"
-#include "active/framegeometry.h"
+#include "active/model/creatorstate.h"
+#include "active/model/directionpicker.h"
+#include "active/model/framegeometry.h"
 #include "active/framenumberprompt.h"
-#include "active/previewsequence.h"
+#include "active/model/previewsequence.h"
 #include "active/sequencepreview.h"
-#include "active/slotdrawing.h"
+#include "active/model/slotdrawing.h"
 #include "active/slotpanel.h"
-#include "active/spritetileset.h"
+#include "active/model/spritetileset.h"
 #include "graphics/error.h"
 #include "graphics/textutil.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/labelededit.h"
 #include "widgets/picturebox.h"
+#include "widgets/replacequestion.h"
 #include "widgets/speedbutton.h"
 #include "widgets/spinedit.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
-#include "workspace/replacequestion.h"
+#include "workspace/writtenobjects.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -274,7 +275,7 @@ void ActiveObjectCreator::createObject()
     if (!hasStrip())
         throw gfx::Error(tr("No frame strip is loaded: load one with \"загрузить изображение\" "
                             "before creating the object"));
-    if (!ReplaceQuestion::mayWrite(this, m_nameEdit->text()))
+    if (ws::replacesForeignObject(ws::objectFilePath(m_nameEdit->text())) && !ReplaceQuestion::confirm(this, m_nameEdit->text()))
         return;
     const int frameCount = m_frameCountEdit->value();
     const int mainFrame = m_mainFrameEdit->value();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/opendialog.h"
+#include "widgets/filedialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -87,5 +87,5 @@ private:
     QGroupBox *m_previewGroup;
     ui::PictureBox *m_previewPicture;
     SequencePreview *m_preview;
-    ui::OpenDialog m_stripDialog;
+    ui::FileDialog m_stripDialog;
 };

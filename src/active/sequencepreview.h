@@ -1,6 +1,6 @@
 #pragma once
 
-#include "active/previewsequence.h"
+#include "active/model/previewsequence.h"
 
 #include <QElapsedTimer>
 #include <QImage>

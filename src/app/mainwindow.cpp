@@ -76,7 +76,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     // The level's history outlives the menu items it updates while the children are deleted.
-    disconnect(m_levelEditor->history(), nullptr, this, nullptr);
+    disconnect(&m_level.history(), nullptr, this, nullptr);
     if (s_newest == this)
         ws::setWorkingDirectoryAccessor(nullptr);
 }
@@ -135,7 +135,7 @@ void MainWindow::buildPlayMenu()
 
 void MainWindow::showHistory()
 {
-    const QUndoStack *history = m_levelEditor->history();
+    const QUndoStack *history = &m_level.history();
     const QString undoStep = history->undoText();
     const QString redoStep = history->redoText();
     m_undoItem->setText(undoStep.isEmpty() ? tr("Отменить") : tr("Отменить %1").arg(undoStep));
@@ -171,7 +171,7 @@ void MainWindow::buildFrames()
     QWidget *client = centralWidget();
     m_scriptEditor = ui::place(new ScriptEditor(client), "FrScriptEditor1", 0, 32, 577, 377);
     m_scriptEditor->hide();
-    m_levelEditor = ui::place(new LevelEditor(client), "FrLevelEditor1", 0, 32, 889, 465);
+    m_levelEditor = ui::place(new LevelEditor(m_level, client), "FrLevelEditor1", 0, 32, 889, 465);
     m_levelEditor->setCanvasPosition(QPoint(72, -8));
     m_eventsEditor = ui::place(new EventsEditor(client), "FrEventsEditor1", 0, 32, 889, 465);
 }
@@ -192,7 +192,7 @@ void MainWindow::connectHandlers()
     ui::connectGuarded0(m_playLevelItem, &QAction::triggered, this, &MainWindow::playLevel);
     ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
     ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
-    connect(m_levelEditor->history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
+    connect(&m_level.history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
     showHistory();
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::levelEditorRequested, this, &MainWindow::showLevelEditor);
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::eventsEditorRequested, this, &MainWindow::showEventsEditor);
@@ -255,7 +255,7 @@ void MainWindow::loadObject()
     if (!m_objectFileDialog.execute(this))
         return;
     const QString chosen = m_objectFileDialog.fileName;
-    const QString picturePath = ws::picturePathFor(chosen);
+    const QString picturePath = ws::siblingPath(chosen, ws::Sibling::Picture);
     const QString kind = ws::readObjectKind(chosen);
     if (kind == ws::kindFon)
         m_levelEditor->addEntry(picturePath, ws::kindFon, chosen);
@@ -291,9 +291,9 @@ void MainWindow::openLevel()
 
 bool MainWindow::saveLevel()
 {
-    if (m_levelEditor->levelNeedsName())
+    if (m_level.needsName())
         return saveLevelAs();
-    m_levelEditor->saveLevel(m_levelEditor->levelFilePath());
+    m_level.save(m_level.filePath());
     return true;
 }
 
@@ -305,15 +305,15 @@ bool MainWindow::saveLevelAs()
     m_saveLevelDialog.initialDir = levels;
     if (!m_saveLevelDialog.execute(this))
         return false;
-    m_levelEditor->saveLevel(m_saveLevelDialog.fileName);
+    m_level.save(m_saveLevelDialog.fileName);
     return true;
 }
 
 bool MainWindow::settleUnsavedLevel()
 {
-    if (!m_levelEditor->hasUnsavedChanges())
+    if (!m_level.hasUnsavedChanges())
         return true;
-    const QString file = m_levelEditor->levelFilePath();
+    const QString file = m_level.filePath();
     const QString text = file.isEmpty()
                              ? tr("Сохранить изменения в новом уровне?")
                              : tr("Сохранить изменения в уровне «%1»?").arg(QFileInfo(file).completeBaseName());
@@ -349,7 +349,7 @@ void MainWindow::editBackground()
 // Plays the level as it is now; the level, its canvas and its history stay as they are.
 void MainWindow::playLevel()
 {
-    PlayWindow::playLevel(level::state().placements, this);
+    PlayWindow::playLevel(m_level.placements(), this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

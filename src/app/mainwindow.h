@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/opendialog.h"
-#include "widgets/savedialog.h"
+#include "level/model/leveldocument.h"
+#include "widgets/filedialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -35,6 +35,9 @@ public:
     // The text of the working-directory field, as typed.
     QString workingDirectory() const;
     void setWorkingDirectory(const QString &directory);
+
+    // The level the level editor edits and play plays.
+    level::LevelDocument &level() { return m_level; }
 
 private:
     void buildFileMenu();
@@ -71,6 +74,7 @@ private:
 
     inline static QPointer<MainWindow> s_newest;
 
+    level::LevelDocument m_level;
     QMenu *m_fileMenu;
     QAction *m_newLevelItem;
     QAction *m_openLevelItem;
@@ -98,8 +102,8 @@ private:
     LevelEditor *m_levelEditor;
     EventsEditor *m_eventsEditor;
     QLineEdit *m_spareEdit;
-    ui::OpenDialog m_objectFileDialog;
-    ui::OpenDialog m_openLevelDialog;
-    ui::SaveDialog m_saveLevelDialog;
-    ui::OpenDialog m_editBackgroundDialog;
+    ui::FileDialog m_objectFileDialog;
+    ui::FileDialog m_openLevelDialog;
+    ui::FileDialog m_saveLevelDialog{ui::FileDialog::Purpose::Save};
+    ui::FileDialog m_editBackgroundDialog;
 };

@@ -14,11 +14,12 @@
 #include "widgets/guarded.h"
 #include "widgets/labelededit.h"
 #include "widgets/picturebox.h"
+#include "widgets/replacequestion.h"
 #include "widgets/speedbutton.h"
 #include "widgets/spinedit.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
-#include "workspace/replacequestion.h"
+#include "workspace/writtenobjects.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -324,7 +325,7 @@ void BackgroundEditor::generateObject()
                             "Size the field with \"определить\" first.")
                              .arg(m_backgroundPicture->width())
                              .arg(m_backgroundPicture->height()));
-    if (!ReplaceQuestion::mayWrite(this, m_objectNameEdit->text()))
+    if (ws::replacesForeignObject(ws::objectFilePath(m_objectNameEdit->text())) && !ReplaceQuestion::confirm(this, m_objectNameEdit->text()))
         return;
     ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
     saveComposition();

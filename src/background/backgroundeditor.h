@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/opendialog.h"
+#include "widgets/filedialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -78,7 +78,7 @@ private:
     ui::SpeedButton *m_exitButton;
     QTabWidget *m_pages;
     QStatusBar *m_statusBar;
-    ui::OpenDialog m_tilesetDialog;
+    ui::FileDialog m_tilesetDialog;
     QAction *m_undoCellAction;
     QAction *m_redoCellAction;
 

@@ -39,11 +39,6 @@ QString besidePicture(const QString &objectName, const QString &suffix)
     return path + suffix;
 }
 
-[[noreturn]] void refuseToRead(const QString &path, const QString &reason)
-{
-    gfx::throwFileError(gfx::FileAction::Read, path, reason);
-}
-
 } // namespace
 
 QString unshowable(const Composition &c)
@@ -71,13 +66,12 @@ QString unshowable(const Composition &c)
 
 namespace {
 
-
 const mapfiles::Property &requiredProperty(const mapfiles::Map &map, const QString &name, const QString &path)
 {
     for (const mapfiles::Property &p : map.properties)
         if (p.name == name)
             return p;
-    refuseToRead(path,
+    gfx::refuseFile(path,
                  QCoreApplication::translate("CompositionFile",
                                              "the map has no property \"%1\", so it is no background's composition")
                      .arg(name));
@@ -89,7 +83,7 @@ int wholeProperty(const mapfiles::Map &map, const QString &name, qint64 low, qin
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     if (!ok || number < low || number > high)
-        refuseToRead(path,
+        gfx::refuseFile(path,
                      QCoreApplication::translate("CompositionFile",
                                                  "its property \"%1\" is \"%2\", not a whole number from %3 to %4")
                          .arg(name, value.left(20))
@@ -121,6 +115,86 @@ QStringList beyondComposition(const mapfiles::Map &map)
                                                  "tiles with types, properties, pictures or animations of their own");
     }
     return mapfiles::leftOutSummary(extra);
+}
+
+// The composition's tileset, slicing, field size entries and object name, from the map's properties.
+Composition compositionProperties(const mapfiles::Map &map, const QString &path)
+{
+    Composition c;
+    const QString tileset = requiredProperty(map, tilesetProperty, path).value;
+    if (tileset.isEmpty())
+        gfx::refuseFile(path,
+                     QCoreApplication::translate("CompositionFile", "its property \"%1\" names no tileset")
+                         .arg(tilesetProperty));
+    // A file property comes back absolute; one typed otherwise is relative to the map as well.
+    c.tilesetFile = mapfiles::resolvedPath(mapfiles::folderOf(path), tileset);
+    c.tileColumns = wholeProperty(map, tileColumnsProperty, 1, maxTiles, path);
+    c.tileRows = wholeProperty(map, tileRowsProperty, 1, maxTiles, path);
+    c.wantedWidth = wholeProperty(map, fieldWidthProperty, INT_MIN, INT_MAX, path);
+    c.wantedHeight = wholeProperty(map, fieldHeightProperty, INT_MIN, INT_MAX, path);
+    c.objectName = requiredProperty(map, objectNameProperty, path).value;
+    return c;
+}
+
+// The map's tileset, which must hold the fragments of the slicing `c` names, at its fragment size.
+const mapfiles::Tileset &fragmentTileset(const mapfiles::Map &map, const Composition &c, const QString &path)
+{
+    if (map.tilesets.isEmpty())
+        gfx::refuseFile(path, QCoreApplication::translate("CompositionFile", "the map has no tileset"));
+    const mapfiles::Tileset &tiles = map.tilesets.first();
+    if (tiles.columns != c.tileColumns || tiles.tileCount != c.fragmentCount())
+        gfx::refuseFile(
+            path,
+            QCoreApplication::translate("CompositionFile",
+                                        "its tileset has %1 columns and %2 tiles, not the %3 x %4 fragments its "
+                                        "properties name")
+                .arg(tiles.columns)
+                .arg(tiles.tileCount)
+                .arg(c.tileColumns)
+                .arg(c.tileRows));
+    if (QSize(tiles.tileWidth, tiles.tileHeight) != c.fragmentSize)
+        gfx::refuseFile(
+            path,
+            QCoreApplication::translate("CompositionFile", "its tileset's tiles are %1 x %2 pixels, its cells %3 x %4")
+                .arg(tiles.tileWidth)
+                .arg(tiles.tileHeight)
+                .arg(map.tileWidth)
+                .arg(map.tileHeight));
+    const QSize tilesSize(c.tileColumns * map.tileWidth, c.tileRows * map.tileHeight);
+    if (tiles.image.width != 0 && tiles.image.height != 0 && QSize(tiles.image.width, tiles.image.height) != tilesSize)
+        gfx::refuseFile(path,
+                     QCoreApplication::translate(
+                         "CompositionFile", "its tileset picture is %1 x %2 pixels, not %3 x %4 fragments of %5 x %6")
+                         .arg(tiles.image.width)
+                         .arg(tiles.image.height)
+                         .arg(c.tileColumns)
+                         .arg(c.tileRows)
+                         .arg(map.tileWidth)
+                         .arg(map.tileHeight));
+    return tiles;
+}
+
+// The map's tile layer, which must cover the map, a field the editor's map grid can hold.
+const mapfiles::TileLayer &fieldLayer(const mapfiles::Map &map, const QString &path)
+{
+    if (map.width > tableSize || map.height > tableSize)
+        gfx::refuseFile(path,
+                     QCoreApplication::translate("CompositionFile",
+                                                 "its field of %1 x %2 cells is larger than the editor's %3 x %3")
+                         .arg(map.width)
+                         .arg(map.height)
+                         .arg(tableSize));
+    if (map.tileLayers.isEmpty())
+        gfx::refuseFile(path, QCoreApplication::translate("CompositionFile", "the map has no tile layer"));
+    const mapfiles::TileLayer &layer = map.tileLayers.first();
+    if (layer.width != map.width || layer.height != map.height)
+        gfx::refuseFile(path,
+                     QCoreApplication::translate("CompositionFile", "its tile layer has %1 x %2 cells, the map %3 x %4")
+                         .arg(layer.width)
+                         .arg(layer.height)
+                         .arg(map.width)
+                         .arg(map.height));
+    return layer;
 }
 
 } // namespace
@@ -215,77 +289,15 @@ void writeComposition(const Composition &c, const QImage &tiles, const QString &
 Composition readComposition(const QString &path)
 {
     const mapfiles::Map map = mapfiles::readMap(path);
-
-    Composition c;
-    const QString tileset = requiredProperty(map, tilesetProperty, path).value;
-    if (tileset.isEmpty())
-        refuseToRead(path,
-                     QCoreApplication::translate("CompositionFile", "its property \"%1\" names no tileset")
-                         .arg(tilesetProperty));
-    // A file property comes back absolute; one typed otherwise is relative to the map as well.
-    c.tilesetFile = mapfiles::resolvedPath(mapfiles::folderOf(path), tileset);
-    c.tileColumns = wholeProperty(map, tileColumnsProperty, 1, maxTiles, path);
-    c.tileRows = wholeProperty(map, tileRowsProperty, 1, maxTiles, path);
-    c.wantedWidth = wholeProperty(map, fieldWidthProperty, INT_MIN, INT_MAX, path);
-    c.wantedHeight = wholeProperty(map, fieldHeightProperty, INT_MIN, INT_MAX, path);
-    c.objectName = requiredProperty(map, objectNameProperty, path).value;
-
+    Composition c = compositionProperties(map, path);
     if (const QStringList extra = beyondComposition(map); !extra.isEmpty())
-        refuseToRead(path,
+        gfx::refuseFile(path,
                      QCoreApplication::translate("CompositionFile",
                                                  "the map holds what a background's composition does not keep: %1")
                          .arg(extra.join(QStringLiteral("; "))));
-    if (map.tilesets.isEmpty())
-        refuseToRead(path, QCoreApplication::translate("CompositionFile", "the map has no tileset"));
-    const mapfiles::Tileset &tiles = map.tilesets.first();
-    if (tiles.columns != c.tileColumns || tiles.tileCount != c.fragmentCount())
-        refuseToRead(
-            path,
-            QCoreApplication::translate("CompositionFile",
-                                        "its tileset has %1 columns and %2 tiles, not the %3 x %4 fragments its "
-                                        "properties name")
-                .arg(tiles.columns)
-                .arg(tiles.tileCount)
-                .arg(c.tileColumns)
-                .arg(c.tileRows));
     c.fragmentSize = QSize(map.tileWidth, map.tileHeight);
-    if (QSize(tiles.tileWidth, tiles.tileHeight) != c.fragmentSize)
-        refuseToRead(
-            path,
-            QCoreApplication::translate("CompositionFile", "its tileset's tiles are %1 x %2 pixels, its cells %3 x %4")
-                .arg(tiles.tileWidth)
-                .arg(tiles.tileHeight)
-                .arg(map.tileWidth)
-                .arg(map.tileHeight));
-    const QSize tilesSize(c.tileColumns * map.tileWidth, c.tileRows * map.tileHeight);
-    if (tiles.image.width != 0 && tiles.image.height != 0 && QSize(tiles.image.width, tiles.image.height) != tilesSize)
-        refuseToRead(path,
-                     QCoreApplication::translate(
-                         "CompositionFile", "its tileset picture is %1 x %2 pixels, not %3 x %4 fragments of %5 x %6")
-                         .arg(tiles.image.width)
-                         .arg(tiles.image.height)
-                         .arg(c.tileColumns)
-                         .arg(c.tileRows)
-                         .arg(map.tileWidth)
-                         .arg(map.tileHeight));
-
-    if (map.width > tableSize || map.height > tableSize)
-        refuseToRead(path,
-                     QCoreApplication::translate("CompositionFile",
-                                                 "its field of %1 x %2 cells is larger than the editor's %3 x %3")
-                         .arg(map.width)
-                         .arg(map.height)
-                         .arg(tableSize));
-    if (map.tileLayers.isEmpty())
-        refuseToRead(path, QCoreApplication::translate("CompositionFile", "the map has no tile layer"));
-    const mapfiles::TileLayer &layer = map.tileLayers.first();
-    if (layer.width != map.width || layer.height != map.height)
-        refuseToRead(path,
-                     QCoreApplication::translate("CompositionFile", "its tile layer has %1 x %2 cells, the map %3 x %4")
-                         .arg(layer.width)
-                         .arg(layer.height)
-                         .arg(map.width)
-                         .arg(map.height));
+    const mapfiles::Tileset &tiles = fragmentTileset(map, c, path);
+    const mapfiles::TileLayer &layer = fieldLayer(map, path);
     c.columns = map.width;
     c.rows = map.height;
     // The reader has checked that every gid names a tile of the tileset: a fragment up to the count.
@@ -303,14 +315,14 @@ OpenedComposition openComposition(const QString &path, QSize mapGridSize)
     try {
         opened.tileset = decodeTileset(c.tilesetFile);
     } catch (const gfx::Error &error) {
-        refuseToRead(
+        gfx::refuseFile(
             path,
             QCoreApplication::translate("CompositionFile", "its tileset cannot be loaded: %1").arg(error.message()));
     }
     const QSize sliced(fragmentSize(opened.tileset.width(), c.tileColumns),
                        fragmentSize(opened.tileset.height(), c.tileRows));
     if (sliced != c.fragmentSize)
-        refuseToRead(
+        gfx::refuseFile(
             path,
             QCoreApplication::translate("CompositionFile",
                                         "its tileset \"%1\" is %2 x %3 pixels, which sliced %4 x %5 gives fragments "
@@ -338,7 +350,7 @@ OpenedComposition openComposition(const QString &path, QSize mapGridSize)
     try {
         opened.field = sizeField(request, sizes);
     } catch (const gfx::Error &error) {
-        refuseToRead(
+        gfx::refuseFile(
             path, QCoreApplication::translate("CompositionFile", "its field cannot be sized: %1").arg(error.message()));
     }
     return opened;

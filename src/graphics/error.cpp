@@ -73,4 +73,15 @@ void throwFileError(FileAction action, const QString &path, const QString &given
     Q_UNREACHABLE();
 }
 
+void refuseFile(const QString &path, const QString &reason)
+{
+    throwFileError(FileAction::Read, path, reason);
+}
+
+void throwFileErrorAt(const QString &path, FilePosition at, const QString &reason)
+{
+    throwFileError(FileAction::Read, path,
+                   QCoreApplication::translate("Errors", "line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
+}
+
 } // namespace gfx

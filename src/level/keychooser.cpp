@@ -1,6 +1,6 @@
 #include "level/keychooser.h"
 
-#include "level/phonekeys.h"
+#include "level/model/phonekeys.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/speedbutton.h"

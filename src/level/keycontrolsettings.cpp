@@ -38,8 +38,8 @@ KeyControlSettings::KeyControlSettings(QWidget *parent, const level::Movement &s
 
     if (shown.type == level::Movement::Type::EightDirections) {
         m_speedSlider->setValue(shown.speed);
-        for (int d = 0; d < level::directionCount; ++d)
-            keyEditOf(level::Direction(d))->setText(shown.keys[size_t(d)]);
+        for (level::Direction d : runtime::directions)
+            keyEditOf(d)->setText(shown.key(d));
     }
 
     m_okButton = ui::speedButton(this, "SpeedButton1", 40, 384, 81, 17, tr("Да"));
@@ -54,16 +54,19 @@ level::ClickEdit *KeyControlSettings::keyEdit(const char *name, int top)
 
 level::ClickEdit *KeyControlSettings::keyEditOf(level::Direction direction) const
 {
-    const std::array<level::ClickEdit *, level::directionCount> edits{m_leftKeyEdit, m_rightKeyEdit, m_upKeyEdit,
-                                                                      m_downKeyEdit};
-    return edits[size_t(direction)];
+    switch (direction) {
+    case level::Direction::Right: return m_rightKeyEdit;
+    case level::Direction::Up: return m_upKeyEdit;
+    case level::Direction::Left: return m_leftKeyEdit;
+    case level::Direction::Down: return m_downKeyEdit;
+    }
+    Q_UNREACHABLE();
 }
 
 void KeyControlSettings::connectHandlers()
 {
-    for (int d = 0; d < level::directionCount; ++d)
-        ui::connectGuardedCall(keyEditOf(level::Direction(d)), &level::ClickEdit::clicked, this,
-                               [this, d] { chooseKey(level::Direction(d)); });
+    for (level::Direction d : runtime::directions)
+        ui::connectGuardedCall(keyEditOf(d), &level::ClickEdit::clicked, this, [this, d] { chooseKey(d); });
     ui::connectGuarded0(m_okButton, &ui::SpeedButton::clicked, this, &KeyControlSettings::confirm);
     ui::connectGuarded0(m_cancelButton, &ui::SpeedButton::clicked, this, &KeyControlSettings::cancel);
 }
@@ -87,8 +90,8 @@ level::Movement KeyControlSettings::shownMovement() const
     level::Movement movement;
     movement.type = level::Movement::Type::EightDirections;
     movement.speed = m_speedSlider->value();
-    for (int d = 0; d < level::directionCount; ++d)
-        movement.keys[size_t(d)] = keyEditOf(level::Direction(d))->text();
+    for (level::Direction d : runtime::directions)
+        movement.key(d) = keyEditOf(d)->text();
     return movement;
 }
 

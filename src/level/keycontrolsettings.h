@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/movement.h"
+#include "level/model/movement.h"
 
 #include <QDialog>
 #include <QPointer>

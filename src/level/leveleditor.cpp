@@ -1,14 +1,14 @@
 #include "level/leveleditor.h"
 
 #include "graphics/pictures.h"
-#include "level/bmpblit.h"
-#include "level/levelcommands.h"
-#include "level/levelfile.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/bmpblit.h"
+#include "level/model/leveldocument.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "level/movementtypechooser.h"
 #include "level/palettepanel.h"
-#include "level/placement.h"
+#include "level/model/placement.h"
 #include "level/uncapturedbuttons.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
@@ -20,9 +20,9 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
-#include <QUndoStack>
 
-LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
+LevelEditor::LevelEditor(level::LevelDocument &document, QWidget *parent)
+    : QScrollArea(parent), m_document(document)
 {
     s_newest = this;
     setObjectName(QStringLiteral("FrLevelEditor"));
@@ -52,7 +52,6 @@ LevelEditor::LevelEditor(QWidget *parent) : QScrollArea(parent)
     resize(1001, 647);
     ui::showScrollThumbs(this);
 
-    m_history = new QUndoStack(this);
     m_uncaptured = new level::UncapturedButtons(this);
     m_uncaptured->watch(m_canvas);
     m_uncaptured->watch(m_palettePanel);
@@ -79,16 +78,17 @@ void LevelEditor::setCanvasPosition(const QPoint &position)
 
 void LevelEditor::start()
 {
-    level::state().pending.pending = false;
+    level::editorState().pending.pending = false;
     rebuildThumbnails();
 }
 
 void LevelEditor::rebuildThumbnails()
 {
-    for (int i = 1; i <= m_palette.count(); ++i) {
+    const level::Palette &palette = m_document.palette();
+    for (int i = 1; i <= palette.count(); ++i) {
         // The picture is read before the control exists, so an entry whose picture fails leaves
         // no blank control over the thumbnail an earlier rebuild made for it.
-        const QImage picture = gfx::loadPicture(m_palette.picturePaths[i - 1]);
+        const QImage picture = gfx::loadPicture(palette.picturePaths[i - 1]);
         auto *thumb = new ui::PictureBox(m_palettePanel);
         thumb->setObjectName(QStringLiteral("thumbnail%1").arg(i));
         thumb->setGeometry(level::thumbnailRect(i));
@@ -117,7 +117,7 @@ void LevelEditor::trackThumbnail(ui::PictureBox *thumb)
 
 void LevelEditor::addEntry(const QString &picturePath, const QString &kind, const QString &objectFile)
 {
-    m_palette.add(picturePath, kind, objectFile);
+    m_document.palette().add(picturePath, kind, objectFile);
     rebuildThumbnails();
 }
 
@@ -125,7 +125,7 @@ void LevelEditor::redraw()
 {
     // The repaint is queued first, so whatever got drawn shows even when a picture fails.
     m_canvas->changed();
-    level::redrawLevel(m_canvas->surface(), level::state().placements);
+    m_document.redraw(m_canvas->surface());
 }
 
 void LevelEditor::refresh()
@@ -134,86 +134,46 @@ void LevelEditor::refresh()
         redraw();
 }
 
-// Replaces the level through `change` and records the replacement as one undo step.
-void LevelEditor::replaceLevel(const QString &stepName, const std::function<void()> &change)
+void LevelEditor::forgetPointerWork()
 {
-    level::LevelState &s = level::state();
-    const QList<level::Placement> before = s.placements;
-    const level::LevelFileName fileBefore = s.file;
     m_dragged = 0;
     m_pressed = 0;
-    level::clearLevel(s);
-    change();
-    m_history->push(new level::ReplaceLevelCommand(stepName, before, fileBefore));
+    level::editorState().selected = 0;
 }
 
 void LevelEditor::newLevel()
 {
+    forgetPointerWork();
+    level::editorState().pending.pending = false;
     //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
-    replaceLevel(tr("новый уровень"), [] {});
+    m_document.newLevel(tr("новый уровень"));
     redraw();
 }
 
 QStringList LevelEditor::openLevel(const QString &path)
 {
-    level::OpenedLevel opened = level::openLevel(path);
+    const level::OpenedLevel opened = level::openLevel(path);
+    forgetPointerWork();
+    level::editorState().pending.pending = false;
     //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
-    replaceLevel(tr("открытие уровня"), [&] {
-        level::LevelState &s = level::state();
-        s.placements = opened.placements;
-        s.file.path = path;
-        s.file.thinned = !opened.leftOut.isEmpty();
-    });
-    // The opened level is its file's content, unless the file held more.
-    if (opened.leftOut.isEmpty())
-        m_history->setClean();
+    m_document.openLevel(tr("открытие уровня"), path, opened);
     m_canvas->changed();
-    level::redrawLevel(m_canvas->surface(), level::state().placements, opened.pictures);
+    m_document.redraw(m_canvas->surface(), opened.pictures);
     return opened.leftOut;
-}
-
-void LevelEditor::saveLevel(const QString &path)
-{
-    level::LevelState &s = level::state();
-    level::saveLevel(path, s.placements);
-    s.file.path = path;
-    s.file.thinned = false;
-    m_history->setClean();
-}
-
-bool LevelEditor::hasUnsavedChanges() const
-{
-    const level::LevelState &s = level::state();
-    if (s.file.path.isEmpty())
-        return !s.placements.isEmpty();
-    return !m_history->isClean();
 }
 
 void LevelEditor::undo()
 {
-    m_dragged = 0;
-    m_pressed = 0;
-    m_history->undo();
+    forgetPointerWork();
+    m_document.history().undo();
     redraw();
 }
 
 void LevelEditor::redo()
 {
-    m_dragged = 0;
-    m_pressed = 0;
-    m_history->redo();
+    forgetPointerWork();
+    m_document.history().redo();
     redraw();
-}
-
-QString LevelEditor::levelFilePath() const
-{
-    return level::state().file.path;
-}
-
-bool LevelEditor::levelNeedsName() const
-{
-    const level::LevelFileName &file = level::state().file;
-    return file.path.isEmpty() || file.thinned;
 }
 
 ui::PictureBox *LevelEditor::thumbnail(int index) const
@@ -226,38 +186,34 @@ ui::PictureBox *LevelEditor::thumbnail(int index) const
 // A press on a placed active object arms the canvas's pop-up for this press.
 void LevelEditor::pressOnCanvas(Qt::MouseButton, int x, int y)
 {
-    level::LevelState &s = level::state();
+    level::EditorState &s = level::editorState();
     m_objectMenu->setAutoPopup(false);
-    const int hit = level::pressAt(s, QPoint(x, y));
+    const int hit = level::pressAt(s, m_document.placements(), QPoint(x, y));
     m_pressed = hit;
-    if (hit > 0 && s.placements[hit - 1].kind == ws::kindActive)
+    if (hit > 0 && m_document.placement(hit).kind == ws::kindActive)
         m_objectMenu->setAutoPopup(true);
     // A drag begins when an object is selected; one still selected from an earlier press (its
     // button released off the canvas) goes on being dragged.
     if (m_dragged != s.selected)
         finishDrag();
-    if (m_dragged == 0 && s.selected > 0) {
+    if (m_dragged == 0 && m_document.holds(s.selected)) {
         m_dragged = s.selected;
-        const level::Placement &p = s.placements[s.selected - 1];
+        const level::Placement &p = m_document.placement(s.selected);
         m_dragStart = QPoint(p.x, p.y);
     }
 }
 
 void LevelEditor::finishDrag()
 {
-    const level::LevelState &s = level::state();
-    if (m_dragged > 0 && m_dragged <= s.placements.size()) {
-        const level::Placement &p = s.placements[m_dragged - 1];
-        if (QPoint(p.x, p.y) != m_dragStart)
-            m_history->push(new level::MoveCommand(m_dragged, m_dragStart, QPoint(p.x, p.y)));
-    }
+    if (m_document.holds(m_dragged))
+        m_document.finishMove(m_dragged, m_dragStart);
     m_dragged = 0;
 }
 
 void LevelEditor::moveOverCanvas(Qt::MouseButtons, int x, int y)
 {
-    level::LevelState &s = level::state();
-    level::followPointer(s, s.lastCanvasPos, QPoint(x, y));
+    level::EditorState &s = level::editorState();
+    level::followPointer(s, m_document, s.lastCanvasPos, QPoint(x, y));
     redraw();
     if (s.pending.pending)
         level::drawPictureFile(m_canvas->surface(), QPoint(x, y), s.pending.picturePath);
@@ -265,11 +221,10 @@ void LevelEditor::moveOverCanvas(Qt::MouseButtons, int x, int y)
 
 void LevelEditor::dropPendingObject()
 {
-    level::LevelState &s = level::state();
+    level::EditorState &s = level::editorState();
     if (!s.pending.pending)
         return;
-    level::placePending(s);
-    m_history->push(new level::PlaceCommand(s.placements.constLast()));
+    m_document.place(level::pendingPlacement(s));
     redraw();
     s.pending.pending = false;
 }
@@ -277,56 +232,53 @@ void LevelEditor::dropPendingObject()
 void LevelEditor::releaseOnCanvas(Qt::MouseButton, int, int)
 {
     finishDrag();
-    level::state().selected = 0;
+    level::editorState().selected = 0;
 }
 
 void LevelEditor::moveOverPalette(Qt::MouseButtons, int x, int y)
 {
-    level::LevelState &s = level::state();
-    level::followPointer(s, s.lastPalettePos, QPoint(x, y));
+    level::EditorState &s = level::editorState();
+    level::followPointer(s, m_document, s.lastPalettePos, QPoint(x, y));
 }
 
 void LevelEditor::pickFromPalette(Qt::MouseButton, int, int)
 {
+    const level::Palette &palette = m_document.palette();
     QList<QRect> rects;
-    for (int i = 1; i <= m_palette.count(); ++i) {
+    for (int i = 1; i <= palette.count(); ++i) {
         const ui::PictureBox *thumb = thumbnail(i);
         rects.append(thumb ? thumb->geometry() : QRect());
     }
-    level::LevelState &s = level::state();
+    level::EditorState &s = level::editorState();
     const int picked = level::pickEntry(rects, s.lastPalettePos);
     if (picked == 0)
         return;
     s.pending.pending = true;
-    s.pending.picturePath = m_palette.picturePaths[picked - 1];
-    s.pending.objectFile = m_palette.objectFiles[picked - 1];
-    s.pending.kind = m_palette.kinds[picked - 1];
+    s.pending.picturePath = palette.picturePaths[picked - 1];
+    s.pending.objectFile = palette.objectFiles[picked - 1];
+    s.pending.kind = palette.kinds[picked - 1];
 }
 
 // The dialogs open on the placed object the pop-up was opened on, and a movement confirmed there
 // becomes that object's, as one undo step.
 void LevelEditor::editMovement()
 {
-    level::LevelState &s = level::state();
     const int target = m_pressed;
-    const bool placed = target >= 1 && target <= s.placements.size();
-    const level::Movement current = placed ? s.placements[target - 1].movement : level::Movement{};
+    const bool placed = m_document.holds(target);
+    const level::Movement current = placed ? m_document.placement(target).movement : level::Movement{};
     auto *chooser = new MovementTypeChooser(this, current);
     chooser->exec();
     const std::optional<level::Movement> &chosen = chooser->chosenMovement();
-    if (!placed || !chosen || *chosen == current)
-        return;
-    level::setMovement(s, target, *chosen);
-    m_history->push(new level::MovementCommand(target, current, *chosen));
+    if (placed && chosen)
+        m_document.setMovement(target, *chosen);
 }
 
 bool LevelEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_canvas && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const level::LevelState &s = level::state();
-        const int hit = level::hitPlacement(s.placements, help->pos());
-        const QString summary = hit > 0 ? level::movementSummary(s.placements[hit - 1].movement) : QString();
+        const int hit = level::hitPlacement(m_document.placements(), help->pos());
+        const QString summary = hit > 0 ? level::movementSummary(m_document.placement(hit).movement) : QString();
         if (summary.isEmpty())
             QToolTip::hideText();
         else
@@ -338,21 +290,18 @@ bool LevelEditor::eventFilter(QObject *watched, QEvent *event)
 
 void LevelEditor::deletePressedObject()
 {
-    level::LevelState &s = level::state();
-    if (m_pressed < 1 || m_pressed > s.placements.size())
+    if (!m_document.holds(m_pressed))
         return;
     finishDrag();
     const int index = m_pressed;
-    const level::Placement removed = s.placements[index - 1];
-    m_pressed = 0;
-    level::removePlacement(s, index);
-    m_history->push(new level::DeleteCommand(index, removed));
+    forgetPointerWork();
+    m_document.remove(index);
     redraw();
 }
 
 void LevelEditor::cancelPending()
 {
-    level::LevelState &s = level::state();
+    level::EditorState &s = level::editorState();
     if (!s.pending.pending)
         return;
     s.pending.pending = false;

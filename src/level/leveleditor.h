@@ -1,18 +1,17 @@
 #pragma once
 
-#include "level/levelstate.h"
-#include "level/palette.h"
+#include "level/model/levelstate.h"
+#include "level/model/palette.h"
 
 #include <QPointer>
 #include <QScrollArea>
 
 #include <array>
-#include <functional>
 
 class QAction;
-class QUndoStack;
 
 namespace level {
+class LevelDocument;
 class PalettePanel;
 class UncapturedButtons;
 } // namespace level
@@ -28,13 +27,13 @@ class PopupMenu;
 class LevelEditor : public QScrollArea {
     Q_OBJECT
 public:
-    explicit LevelEditor(QWidget *parent = nullptr);
+    // Edits `document`, which must outlive the editor.
+    explicit LevelEditor(level::LevelDocument &document, QWidget *parent = nullptr);
 
     // The most recently created editor, or null once it is gone.
     static LevelEditor *newest() { return s_newest; }
 
-    // The palette's picture paths and kinds, one entry per loaded object file.
-    const level::Palette &palette() const { return m_palette; }
+    level::LevelDocument &document() const { return m_document; }
 
     // Moves the level canvas within the frame's content (the main window shifts it beside the
     // palette).
@@ -55,27 +54,15 @@ public:
     // a canvas the pointer never reached stays as it is.
     void refresh();
 
-    // Empties the level (placed, selected and pending objects, its file name) and redraws the
-    // canvas; the palette keeps its entries.
+    // Empties the level (placed, selected and pending objects, its file name) as one undo step and
+    // redraws the canvas; the palette keeps its entries.
     void newLevel();
-    // Replaces the level with the one in the file at `path` and redraws the canvas. The file is
-    // read and checked first: on failure gfx::Error is thrown and the level stays as it was.
-    // Returns what the file held that the level does not keep (then saving asks for a name).
+    // Replaces the level with the one in the file at `path` as one undo step and redraws the
+    // canvas. The file is read and checked first: on failure gfx::Error is thrown and the level
+    // stays as it was. Returns what the file held that the level does not keep (then saving asks
+    // for a name).
     QStringList openLevel(const QString &path);
-    // Writes the level to `path`, which becomes its file. On failure gfx::Error is thrown and the
-    // level's file stays as it was.
-    void saveLevel(const QString &path);
-    // The level's file, empty while it has none.
-    QString levelFilePath() const;
-    // Whether "save" must ask for a name: the level has no file, or its file held more than it.
-    bool levelNeedsName() const;
-    // Whether closing or replacing the level would lose work: a level with a file changed since
-    // it was opened from it or saved to it, or a level without a file that holds objects.
-    bool hasUnsavedChanges() const;
 
-    // The level's edits (drops, drags, new and opened levels) as undo steps; its clean state is
-    // the level's saved state.
-    QUndoStack *history() const { return m_history; }
     // Undo or redo the newest step, then redraw the canvas.
     void undo();
     void redo();
@@ -104,7 +91,8 @@ private:
     void cancelPending();
     // Records the end of a drag as one undo step when it moved its object.
     void finishDrag();
-    void replaceLevel(const QString &stepName, const std::function<void()> &change);
+    // Forgets what the pointer was doing to the level: the drag, the pressed and selected objects.
+    void forgetPointerWork();
 
     inline static QPointer<LevelEditor> s_newest;
 
@@ -113,10 +101,9 @@ private:
     ui::PopupMenu *m_objectMenu;
     QAction *m_editMovementItem;
     QAction *m_deleteObjectItem;
-    level::Palette m_palette;
+    level::LevelDocument &m_document;
     std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;
-    QUndoStack *m_history;
     // The object a drag moves (1-based, 0 for none) and where it was when the drag began.
     int m_dragged = 0;
     QPoint m_dragStart;

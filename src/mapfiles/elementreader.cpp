@@ -1,10 +1,8 @@
 #include "mapfiles/elementreader.h"
 
-#include "graphics/error.h"
 #include "graphics/textutil.h"
 #include "mapfiles/mappaths.h"
-#include "mapfiles/plainxml.h"
-#include "mapfiles/streamxml.h"
+#include "mapfiles/mapreader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,17 +12,13 @@
 
 namespace mapfiles {
 
-ElementReader::ElementReader(const QString &path, XmlReading reading)
-    : m_path(path), m_folder(folderOf(path)), m_reading(reading)
+ElementReader::ElementReader(const QString &path) : m_path(path), m_folder(folderOf(path))
 {
 }
 
-void ElementReader::fail(const QString &reason, Mark mark) const
+void ElementReader::fail(const QString &reason, gfx::FilePosition at) const
 {
-    const Position at = m_xml->position(mark);
-    gfx::throwFileError(
-        gfx::FileAction::Read, m_path,
-        QCoreApplication::translate("MapReader", "line %1, column %2: %3").arg(at.line).arg(at.column).arg(reason));
+    gfx::throwFileErrorAt(m_path, at, reason);
 }
 
 void ElementReader::open(const FileKind &kind)
@@ -39,45 +33,37 @@ void ElementReader::open(const FileKind &kind)
         gfx::throwFileError(
             gfx::FileAction::Read, m_path,
             QCoreApplication::translate("MapReader", "the file is larger than %1 MiB").arg(maxFileBytes >> 20));
-    if (m_file.size() == 0) {
-        m_xml = std::make_unique<StreamXml>(&m_file);
+    // Namespace processing stays on (setDevice turns it on): a prefix in a name must be declared,
+    // and an element is known by its name without the prefix.
+    m_xml.setDevice(&m_file);
+    if (m_file.size() == 0)
         fail(QCoreApplication::translate("MapReader", kind.empty));
-    }
-    if (m_reading == XmlReading::Full) {
-        m_xml = std::make_unique<StreamXml>(&m_file);
-    } else {
-        const QByteArray bytes = m_file.readAll();
-        if (m_file.error() != QFileDevice::NoError)
-            throw UnsupportedXml(); // the full reader says what went wrong
-        m_xml = std::make_unique<PlainXml>(bytes);
-    }
-    if (!m_xml->readNextStartElement()) {
+    if (!m_xml.readNextStartElement()) {
         xmlCheck();
         fail(QCoreApplication::translate("MapReader", kind.noElement));
     }
-    if (m_xml->name() != kind.root)
-        fail(QCoreApplication::translate("MapReader", kind.otherRoot).arg(m_xml->name().toString()));
+    if (elementName() != kind.root)
+        fail(QCoreApplication::translate("MapReader", kind.otherRoot).arg(elementName().toString()));
 }
 
 void ElementReader::finish()
 {
-    m_xml->readToEnd();
+    while (!m_xml.atEnd())
+        m_xml.readNext();
     xmlCheck();
 }
 
 void ElementReader::xmlCheck()
 {
-    QString reason = m_xml->fault();
-    if (reason.isEmpty())
+    if (!m_xml.hasError())
         return;
-    if (m_file.error() != QFileDevice::NoError)
-        reason = m_file.errorString();
+    const QString reason = m_file.error() != QFileDevice::NoError ? m_file.errorString() : m_xml.errorString();
     fail(QCoreApplication::translate("MapReader", "%1 (not well-formed XML)").arg(reason));
 }
 
 bool ElementReader::nextChild()
 {
-    const bool more = m_xml->readNextStartElement();
+    const bool more = m_xml.readNextStartElement();
     if (!more)
         xmlCheck();
     return more;
@@ -85,32 +71,39 @@ bool ElementReader::nextChild()
 
 void ElementReader::skip()
 {
-    m_xml->skipCurrentElement();
+    m_xml.skipCurrentElement();
     xmlCheck();
 }
 
-int ElementReader::intAttribute(const QString &name, int low, int high, std::optional<int> fallback)
+QString ElementReader::elementText()
 {
-    const QStringView value = m_xml->attribute(name);
+    const QString text = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
+    xmlCheck();
+    return text;
+}
+
+int ElementReader::intAttribute(QLatin1StringView name, int low, int high, std::optional<int> fallback)
+{
+    const QStringView value = attribute(name);
     if (value.isNull()) {
         if (fallback)
             return *fallback;
-        fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(m_xml->name().toString(), name));
+        fail(QCoreApplication::translate("MapReader", "<%1> has no %2").arg(elementName().toString(), name));
     }
     bool ok = true;
     const std::optional<qint64> plain = gfx::plainWholeNumber(value);
     const qlonglong number = plain ? *plain : value.toLongLong(&ok);
     if (!ok || number < low || number > high)
         fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a whole number from %4 to %5")
-                 .arg(name, value.toString(), m_xml->name().toString())
+                 .arg(name, value.toString(), elementName().toString())
                  .arg(low)
                  .arg(high));
     return int(number);
 }
 
-double ElementReader::realAttribute(const QString &name)
+double ElementReader::realAttribute(QLatin1StringView name)
 {
-    const QStringView value = m_xml->attribute(name);
+    const QStringView value = attribute(name);
     if (value.isNull())
         return 0;
     // Most coordinates are whole numbers, which read much faster as such.
@@ -122,39 +115,37 @@ double ElementReader::realAttribute(const QString &name)
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         fail(QCoreApplication::translate("MapReader", "%1=\"%2\" of <%3> is not a number")
-                 .arg(name, value.toString(), m_xml->name().toString()));
+                 .arg(name, value.toString(), elementName().toString()));
     return number;
 }
 
 QString ElementReader::typeAttribute() const
 {
-    const QString type = text(QStringLiteral("type"));
-    return type.isEmpty() ? text(QStringLiteral("class")) : type;
+    const QStringView type = attribute(QLatin1String("type"));
+    return (type.isEmpty() ? attribute(QLatin1String("class")) : type).toString();
 }
 
 Properties ElementReader::properties()
 {
     Properties result;
     while (nextChild()) {
-        if (m_xml->name() != QLatin1String("property")) {
+        if (elementName() != QLatin1String("property")) {
             skip();
             continue;
         }
         Property p;
-        p.line = m_xml->lineNumber();
-        p.column = m_xml->columnNumber();
-        p.name = text(QStringLiteral("name"));
-        p.type = text(QStringLiteral("type"));
+        p.at = here();
+        p.name = text(QLatin1String("name"));
+        p.type = text(QLatin1String("type"));
         // A property without a value attribute holds its value as text (several lines) or, for a
         // class, as nested properties, which are not kept.
-        const QStringView value = m_xml->attribute(QStringLiteral("value"));
-        p.value = !value.isNull() ? value.toString() : m_xml->readElementText();
-        xmlCheck();
+        const QStringView value = attribute(QLatin1String("value"));
+        p.value = !value.isNull() ? value.toString() : elementText();
         if (p.type == fileType && !p.value.isEmpty())
             p.value = resolvedPath(m_folder, p.value);
         if (p.type == QLatin1String("string"))
             p.type.clear();
-        if (m_xml->isStartElement())
+        if (m_xml.isStartElement())
             skip();
         result.append(p);
     }
@@ -164,12 +155,12 @@ Properties ElementReader::properties()
 Image ElementReader::image()
 {
     Image image;
-    const QString source = text(QStringLiteral("source"));
+    const QString source = text(QLatin1String("source"));
     if (source.isEmpty())
         fail(QCoreApplication::translate("MapReader", "<image> has no source"));
     image.source = resolvedPath(m_folder, source);
-    image.width = intAttribute(QStringLiteral("width"), 0, maxMapSize, 0);
-    image.height = intAttribute(QStringLiteral("height"), 0, maxMapSize, 0);
+    image.width = intAttribute(QLatin1String("width"), 0, maxMapSize, 0);
+    image.height = intAttribute(QLatin1String("height"), 0, maxMapSize, 0);
     skip();
     return image;
 }

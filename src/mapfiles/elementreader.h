@@ -1,13 +1,12 @@
 #pragma once
 
+#include "graphics/error.h"
 #include "mapfiles/mapmodel.h"
-#include "mapfiles/mapreader.h"
-#include "mapfiles/xmlsource.h"
 
 #include <QFile>
 #include <QLatin1String>
+#include <QXmlStreamReader>
 
-#include <memory>
 #include <optional>
 
 namespace mapfiles {
@@ -21,20 +20,22 @@ struct FileKind {
     const char *otherRoot; // %1 is the root element found
 };
 
-// The reading of one map or tileset file element by element: opening it, the checked reading of
-// attributes, properties and images, and the refusals that name the file, line and column.
+// The reading of one map or tileset file element by element with Qt's XML reader: opening it,
+// the checked reading of attributes, properties and images, and the refusals that name the file,
+// line and column.
 class ElementReader {
 public:
-    ElementReader(const QString &path, XmlReading reading);
+    explicit ElementReader(const QString &path);
 
     // Where the descriptions of what the file holds and the model does not keep go.
     void reportLeftOutTo(QStringList *leftOut) { m_leftOut = leftOut; }
 
 protected:
-    [[noreturn]] void fail(const QString &reason, Mark at) const;
+    [[noreturn]] void fail(const QString &reason, gfx::FilePosition at) const;
     [[noreturn]] void fail(const QString &reason) const { fail(reason, here()); }
-    // Where the reading stands, for a message about the element just read once more is read.
-    Mark here() const { return m_xml->mark(); }
+    // Where the reading stands (after the last tag read), kept for a message about the element
+    // just read once more has been read.
+    gfx::FilePosition here() const { return {m_xml.lineNumber(), m_xml.columnNumber()}; }
 
     // Opens the file and reads up to its root element, which must be that of `kind`.
     void open(const FileKind &kind);
@@ -45,10 +46,18 @@ protected:
     // The next child of the current element; an XML fault inside the element is reported at once.
     bool nextChild();
     void skip();
+    // The text inside the current start element, child elements skipped; the reading then stands
+    // at its end, and an XML fault inside it is reported.
+    QString elementText();
 
-    QString text(const QString &name) const { return m_xml->attribute(name).toString(); }
-    int intAttribute(const QString &name, int low, int high, std::optional<int> fallback = std::nullopt);
-    double realAttribute(const QString &name);
+    // The current element's name.
+    QStringView elementName() const { return m_xml.name(); }
+    // The current start element's attribute, or a null view when it has none of that name. The
+    // view points into the reader's own attributes, so it holds until the next read.
+    QStringView attribute(QLatin1StringView name) const { return m_xml.attributes().value(name); }
+    QString text(QLatin1StringView name) const { return attribute(name).toString(); }
+    int intAttribute(QLatin1StringView name, int low, int high, std::optional<int> fallback = std::nullopt);
+    double realAttribute(QLatin1StringView name);
     // Tiled 1.9 writes a tile's or an object's type as "class", 1.8 and 1.10 as "type".
     QString typeAttribute() const;
     Properties properties();
@@ -57,9 +66,8 @@ protected:
 
     QString m_path;
     QString m_folder;
-    XmlReading m_reading;
     QFile m_file;
-    std::unique_ptr<XmlSource> m_xml;
+    QXmlStreamReader m_xml;
     QStringList *m_leftOut = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/error.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,7 @@ struct Property {
     QString value;
     // Where the property stands in the file it was read from (0 for one made in memory), so
     // that a mapping that refuses its value can say where.
-    qint64 line = 0;
-    qint64 column = 0;
+    gfx::FilePosition at = {};
 };
 using Properties = QList<Property>;
 
@@ -74,8 +75,7 @@ struct MapObject {
     double width = 0; // 0 when the file does not say: the tile's size applies
     double height = 0;
     Properties properties;
-    qint64 line = 0; // where the object starts in the file it was read from; 0 for one made in memory
-    qint64 column = 0;
+    gfx::FilePosition at = {}; // where the object stands in the file it was read from; 0 for one made in memory
 };
 
 // A tile layer: `gids` holds width x height cells row by row, 0 for an empty cell.

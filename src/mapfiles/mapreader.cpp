@@ -21,6 +21,19 @@ namespace {
 constexpr quint32 flipBits = 0xF0000000u;
 constexpr int maxGroupDepth = 64;
 
+// A gid as written: digits alone are read as they stand, any other text by Qt's parser, which
+// takes spaces around the digits and a plus, and refuses a minus ("-0" too); nothing for text that
+// is no gid.
+std::optional<quint32> gidValue(QStringView text)
+{
+    if (const std::optional<qint64> plain = gfx::plainWholeNumber(text);
+        plain && !text.startsWith(u'-') && *plain <= UINT_MAX)
+        return quint32(*plain);
+    bool ok = false;
+    const quint32 gid = text.toUInt(&ok);
+    return ok ? std::optional<quint32>(gid) : std::nullopt;
+}
+
 const FileKind mapKind{
     QLatin1String("map"),
     QT_TRANSLATE_NOOP("MapReader", "the file is empty, so it is not a Tiled map"),
@@ -36,24 +49,24 @@ public:
     {
         open(mapKind);
         Map map;
-        const QString orientation = text(QStringLiteral("orientation"));
+        const QString orientation = text(QLatin1String("orientation"));
         if (orientation != QLatin1String("orthogonal"))
             fail(QCoreApplication::translate("MapReader",
                                              "the map's orientation is \"%1\": only orthogonal maps can be opened")
                      .arg(orientation));
-        if (m_xml->attribute(QStringLiteral("infinite")) == QLatin1String("1"))
+        if (attribute(QLatin1String("infinite")) == QLatin1String("1"))
             fail(QCoreApplication::translate("MapReader",
                                              "the map is infinite: only maps of a fixed size can be opened"));
-        map.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
-        map.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
-        map.tileWidth = intAttribute(QStringLiteral("tilewidth"), 1, maxTileSize);
-        map.tileHeight = intAttribute(QStringLiteral("tileheight"), 1, maxTileSize);
-        map.backgroundColor = text(QStringLiteral("backgroundcolor"));
+        map.width = intAttribute(QLatin1String("width"), 1, maxMapSize);
+        map.height = intAttribute(QLatin1String("height"), 1, maxMapSize);
+        map.tileWidth = intAttribute(QLatin1String("tilewidth"), 1, maxTileSize);
+        map.tileHeight = intAttribute(QLatin1String("tileheight"), 1, maxTileSize);
+        map.backgroundColor = text(QLatin1String("backgroundcolor"));
         m_map = &map;
         m_leftOut = &map.leftOut;
 
         while (nextChild()) {
-            const auto name = m_xml->name();
+            const auto name = elementName();
             if (name == QLatin1String("properties"))
                 map.properties = properties();
             else if (name == QLatin1String("tileset"))
@@ -65,7 +78,7 @@ public:
             else if (name == QLatin1String("group"))
                 layerGroup(0, 0);
             else if (name == QLatin1String("editorsettings"))
-                m_xml->skipCurrentElement(); // the editor's view of the file, not its content
+                m_xml.skipCurrentElement(); // the editor's view of the file, not its content
             else
                 skipLayerOrElement();
         }
@@ -78,15 +91,15 @@ public:
 private:
     Tileset tilesetInMap()
     {
-        const Mark at = here();
-        const int firstGid = intAttribute(QStringLiteral("firstgid"), 1, int(~flipBits));
-        const QString source = text(QStringLiteral("source"));
+        const gfx::FilePosition at = here();
+        const int firstGid = intAttribute(QLatin1String("firstgid"), 1, int(~flipBits));
+        const QString source = text(QLatin1String("source"));
         if (source.isEmpty())
             return tilesetBody(firstGid);
         skip();
         const QString tsx = resolvedPath(m_folder, source);
         try {
-            TilesetReader reader(tsx, m_reading);
+            TilesetReader reader(tsx);
             reader.reportLeftOutTo(m_leftOut);
             Tileset tileset = reader.tilesetFile();
             tileset.firstGid = firstGid;
@@ -103,10 +116,10 @@ private:
         if (++m_groupDepth > maxGroupDepth)
             fail(QCoreApplication::translate("MapReader", "layer groups are nested more than %1 deep")
                      .arg(maxGroupDepth));
-        offsetX += realAttribute(QStringLiteral("offsetx"));
-        offsetY += realAttribute(QStringLiteral("offsety"));
+        offsetX += realAttribute(QLatin1String("offsetx"));
+        offsetY += realAttribute(QLatin1String("offsety"));
         while (nextChild()) {
-            const auto name = m_xml->name();
+            const auto name = elementName();
             if (name == QLatin1String("objectgroup"))
                 objectGroup(offsetX, offsetY);
             else if (name == QLatin1String("group"))
@@ -122,8 +135,8 @@ private:
 
     void skipLayerOrElement()
     {
-        const auto name = m_xml->name();
-        const QString layerName = text(QStringLiteral("name"));
+        const auto name = elementName();
+        const QString layerName = text(QLatin1String("name"));
         if (name == QLatin1String("layer"))
             leftOut(QCoreApplication::translate("MapReader", "tile layer \"%1\" in a layer group").arg(layerName));
         else if (name == QLatin1String("imagelayer"))
@@ -137,12 +150,12 @@ private:
     // compressed data is refused rather than guessed at.
     void tileLayer()
     {
-        const Mark at = here();
+        const gfx::FilePosition at = here();
         TileLayer layer;
-        layer.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
-        layer.name = text(QStringLiteral("name"));
-        layer.width = intAttribute(QStringLiteral("width"), 1, maxMapSize);
-        layer.height = intAttribute(QStringLiteral("height"), 1, maxMapSize);
+        layer.id = intAttribute(QLatin1String("id"), 0, INT_MAX, 0);
+        layer.name = text(QLatin1String("name"));
+        layer.width = intAttribute(QLatin1String("width"), 1, maxMapSize);
+        layer.height = intAttribute(QLatin1String("height"), 1, maxMapSize);
         if (qint64(layer.width) * layer.height > maxLayerCells)
             fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" has %2 x %3 cells, more than %4")
                      .arg(layer.name)
@@ -150,11 +163,11 @@ private:
                      .arg(layer.height)
                      .arg(maxLayerCells));
         for (const char *attribute : {"offsetx", "offsety"})
-            if (realAttribute(QString::fromLatin1(attribute)) != 0)
+            if (realAttribute(QLatin1String(attribute)) != 0)
                 leftOut(QCoreApplication::translate("MapReader", "the offset of tile layer \"%1\"").arg(layer.name));
         bool hasData = false;
         while (nextChild()) {
-            const auto name = m_xml->name();
+            const auto name = elementName();
             if (name == QLatin1String("data")) {
                 hasData = true;
                 layer.gids = layerData(layer);
@@ -173,75 +186,90 @@ private:
 
     QList<quint32> layerData(const TileLayer &layer)
     {
-        const QString encoding = text(QStringLiteral("encoding"));
-        const QString compression = text(QStringLiteral("compression"));
+        const QString encoding = text(QLatin1String("encoding"));
+        const QString compression = text(QLatin1String("compression"));
         if (!compression.isEmpty())
             fail(QCoreApplication::translate("MapReader",
                                              "the tile layer \"%1\" is compressed (%2): only CSV data can be read")
                      .arg(layer.name, compression));
-        const qsizetype cells = qsizetype(layer.width) * layer.height;
         QList<quint32> gids;
-        gids.reserve(cells);
-        const auto add = [&](QStringView number) {
-            bool ok = false;
-            const quint32 gid = number.trimmed().toUInt(&ok);
-            if (!ok)
-                fail(QCoreApplication::translate("MapReader", "\"%1\" in the tile layer \"%2\" is not a tile number")
-                         .arg(number.trimmed().left(20).toString(), layer.name));
-            if (gid & flipBits)
-                fail(QCoreApplication::translate("MapReader",
-                                                 "a cell of the tile layer \"%1\" shows its tile flipped or rotated "
-                                                 "(gid %2), which cannot be shown")
-                         .arg(layer.name)
-                         .arg(gid));
-            if (gids.size() >= cells)
-                fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" holds more than its %2 cells")
-                         .arg(layer.name)
-                         .arg(cells));
-            gids.append(gid);
-        };
-        if (encoding == QLatin1String("csv")) {
-            const QString csv = m_xml->readElementText();
-            xmlCheck();
-            for (QStringView number : QStringView(csv).split(QLatin1Char(',')))
-                add(number);
-        } else if (encoding.isEmpty()) {
-            while (nextChild()) {
-                if (m_xml->name() == QLatin1String("tile")) {
-                    const QString gid = text(QStringLiteral("gid"));
-                    add(gid.isEmpty() ? QStringView(u"0") : QStringView(gid));
-                } else if (m_xml->name() == QLatin1String("chunk")) {
-                    fail(QCoreApplication::translate("MapReader",
-                                                     "the tile layer \"%1\" is stored in chunks, as an infinite map's")
-                             .arg(layer.name));
-                }
-                skip();
-            }
-        } else {
+        gids.reserve(cellCount(layer));
+        if (encoding == QLatin1String("csv"))
+            csvCells(layer, gids);
+        else if (encoding.isEmpty())
+            tileElementCells(layer, gids);
+        else
             fail(QCoreApplication::translate("MapReader",
                                              "the tile layer \"%1\" is encoded as %2: only CSV data can be read")
                      .arg(layer.name, encoding));
-        }
-        if (gids.size() != cells)
+        if (gids.size() != cellCount(layer))
             fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" holds %2 cells, not its %3")
                      .arg(layer.name)
                      .arg(gids.size())
-                     .arg(cells));
+                     .arg(cellCount(layer)));
         return gids;
+    }
+
+    static qsizetype cellCount(const TileLayer &layer) { return qsizetype(layer.width) * layer.height; }
+
+    // The cells of a <data> element as comma-separated text.
+    void csvCells(const TileLayer &layer, QList<quint32> &gids)
+    {
+        const QString csv = elementText();
+        for (QStringView number : QStringView(csv).tokenize(QLatin1Char(',')))
+            addCell(layer, gids, number);
+    }
+
+    // The cells of a <data> element as <tile> elements, a tile without a gid an empty cell.
+    void tileElementCells(const TileLayer &layer, QList<quint32> &gids)
+    {
+        while (nextChild()) {
+            if (elementName() == QLatin1String("tile")) {
+                const QStringView gid = attribute(QLatin1String("gid"));
+                addCell(layer, gids, gid.isEmpty() ? QStringView(u"0") : gid);
+            } else if (elementName() == QLatin1String("chunk")) {
+                fail(QCoreApplication::translate("MapReader",
+                                                 "the tile layer \"%1\" is stored in chunks, as an infinite map's")
+                         .arg(layer.name));
+            }
+            skip();
+        }
+    }
+
+    // Appends the cell whose gid is written `number` (spaces around it aside), which must be a tile
+    // number, unflipped, and within the layer's cells.
+    void addCell(const TileLayer &layer, QList<quint32> &gids, QStringView written) const
+    {
+        const QStringView number = written.trimmed();
+        const std::optional<quint32> gid = gidValue(number);
+        if (!gid)
+            fail(QCoreApplication::translate("MapReader", "\"%1\" in the tile layer \"%2\" is not a tile number")
+                     .arg(number.left(20).toString(), layer.name));
+        if (*gid & flipBits)
+            fail(QCoreApplication::translate("MapReader",
+                                             "a cell of the tile layer \"%1\" shows its tile flipped or rotated "
+                                             "(gid %2), which cannot be shown")
+                     .arg(layer.name)
+                     .arg(*gid));
+        if (gids.size() >= cellCount(layer))
+            fail(QCoreApplication::translate("MapReader", "the tile layer \"%1\" holds more than its %2 cells")
+                     .arg(layer.name)
+                     .arg(cellCount(layer)));
+        gids.append(*gid);
     }
 
     void objectGroup(double offsetX, double offsetY)
     {
         ObjectGroup group;
-        group.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
-        group.name = text(QStringLiteral("name"));
-        offsetX += realAttribute(QStringLiteral("offsetx"));
-        offsetY += realAttribute(QStringLiteral("offsety"));
-        const bool topDown = text(QStringLiteral("draworder")) != QLatin1String("index");
-        if (text(QStringLiteral("visible")) == QLatin1String("0"))
+        group.id = intAttribute(QLatin1String("id"), 0, INT_MAX, 0);
+        group.name = text(QLatin1String("name"));
+        offsetX += realAttribute(QLatin1String("offsetx"));
+        offsetY += realAttribute(QLatin1String("offsety"));
+        const bool topDown = text(QLatin1String("draworder")) != QLatin1String("index");
+        if (text(QLatin1String("visible")) == QLatin1String("0"))
             leftOut(QCoreApplication::translate("MapReader", "hidden layers"));
         while (nextChild()) {
-            const auto name = m_xml->name();
+            const auto name = elementName();
             if (name == QLatin1String("object")) {
                 if (std::optional<MapObject> object = this->object()) {
                     object->x += offsetX;
@@ -266,62 +294,77 @@ private:
     // A tile object, or nothing for an object of another kind (which is left out).
     std::optional<MapObject> object()
     {
-        const Mark at = here();
         if (++m_objectCount > maxObjects)
             fail(QCoreApplication::translate("MapReader", "the map holds more than %1 objects").arg(maxObjects));
         MapObject object;
-        object.line = m_xml->lineNumber();
-        object.column = m_xml->columnNumber();
-        object.id = intAttribute(QStringLiteral("id"), 0, INT_MAX, 0);
+        object.at = here();
+        object.id = intAttribute(QLatin1String("id"), 0, INT_MAX, 0);
         object.type = typeAttribute();
-        object.x = realAttribute(QStringLiteral("x"));
-        object.y = realAttribute(QStringLiteral("y"));
-        object.width = realAttribute(QStringLiteral("width"));
-        object.height = realAttribute(QStringLiteral("height"));
-        const auto gid = m_xml->attribute(QStringLiteral("gid"));
-        bool isTile = !gid.isNull();
-        if (isTile) {
-            bool ok = true;
-            if (const std::optional<qint64> plain = gfx::plainWholeNumber(gid); plain && *plain >= 0 && *plain <= UINT_MAX)
-                object.gid = quint32(*plain);
-            else
-                object.gid = gid.toUInt(&ok);
-            if (!ok || object.gid == 0)
-                fail(QCoreApplication::translate("MapReader", "gid=\"%1\" of <object> is not a tile number")
-                         .arg(gid.toString()));
-            if (object.gid & flipBits)
-                fail(QCoreApplication::translate("MapReader",
-                                                 "object %1 shows its tile flipped or rotated (gid %2), which "
-                                                 "cannot be shown")
-                         .arg(object.id)
-                         .arg(object.gid));
-        }
-        if (!m_xml->attribute(QStringLiteral("template")).isNull()) {
+        object.x = realAttribute(QLatin1String("x"));
+        object.y = realAttribute(QLatin1String("y"));
+        object.width = realAttribute(QLatin1String("width"));
+        object.height = realAttribute(QLatin1String("height"));
+        bool isTile = objectGid(object);
+        if (!attribute(QLatin1String("template")).isNull()) {
             leftOut(QCoreApplication::translate("MapReader", "objects made from templates"));
             isTile = false;
         }
-        if (isTile) {
-            if (realAttribute(QStringLiteral("rotation")) != 0)
-                leftOut(QCoreApplication::translate("MapReader", "object rotation"));
-            if (!m_xml->attribute(QStringLiteral("name")).isEmpty())
-                leftOut(QCoreApplication::translate("MapReader", "object names"));
-            if (m_xml->attribute(QStringLiteral("visible")) == QLatin1String("0"))
-                leftOut(QCoreApplication::translate("MapReader", "hidden objects"));
-        }
-        while (nextChild()) {
-            if (m_xml->name() == QLatin1String("properties")) {
-                object.properties = properties();
-                continue;
-            }
+        if (isTile)
+            leaveOutTileObjectDetails();
+        if (!objectProperties(object))
             isTile = false;
-            skip();
-        }
         if (!isTile) {
             leftOut(QCoreApplication::translate("MapReader", "objects that are not tiles"));
             return std::nullopt;
         }
-        m_gidUses.append({object.gid, object.id, at});
+        m_gidUses.append({object.gid, object.id, object.at});
         return object;
+    }
+
+    // Reads the object's gid, which must name a tile unflipped; false for an object without one.
+    bool objectGid(MapObject &object) const
+    {
+        const QStringView gid = attribute(QLatin1String("gid"));
+        if (gid.isNull())
+            return false;
+        object.gid = gidValue(gid).value_or(0);
+        if (object.gid == 0)
+            fail(QCoreApplication::translate("MapReader", "gid=\"%1\" of <object> is not a tile number")
+                     .arg(gid.toString()));
+        if (object.gid & flipBits)
+            fail(QCoreApplication::translate("MapReader",
+                                             "object %1 shows its tile flipped or rotated (gid %2), which "
+                                             "cannot be shown")
+                     .arg(object.id)
+                     .arg(object.gid));
+        return true;
+    }
+
+    // What a tile object can carry that the model does not keep.
+    void leaveOutTileObjectDetails()
+    {
+        if (realAttribute(QLatin1String("rotation")) != 0)
+            leftOut(QCoreApplication::translate("MapReader", "object rotation"));
+        if (!attribute(QLatin1String("name")).isEmpty())
+            leftOut(QCoreApplication::translate("MapReader", "object names"));
+        if (attribute(QLatin1String("visible")) == QLatin1String("0"))
+            leftOut(QCoreApplication::translate("MapReader", "hidden objects"));
+    }
+
+    // Reads the object's children: its properties, kept, and anything else (a shape, a text),
+    // skipped; false when there was anything else, which makes it no tile object.
+    bool objectProperties(MapObject &object)
+    {
+        bool onlyProperties = true;
+        while (nextChild()) {
+            if (elementName() == QLatin1String("properties")) {
+                object.properties = properties();
+                continue;
+            }
+            onlyProperties = false;
+            skip();
+        }
+        return onlyProperties;
     }
 
     // Every object's gid must name a tile that exists, once every tileset is known.
@@ -350,43 +393,26 @@ private:
     struct GidUse {
         quint32 gid;
         int objectId;
-        Mark at;
+        gfx::FilePosition at;
     };
 
     Map *m_map = nullptr;
     int m_objectCount = 0;
     int m_groupDepth = 0;
     QList<GidUse> m_gidUses;
-    QList<Mark> m_layerPositions; // where each tile layer of the map starts
+    QList<gfx::FilePosition> m_layerPositions; // where each tile layer of the map starts
 };
 
 } // namespace
 
-namespace {
-
-// Reads with the plain reader first and, for a document it leaves to the full one, again with that.
-template <typename Read>
-auto readEitherWay(XmlReading reading, Read read)
+Map readMap(const QString &path)
 {
-    if (reading != XmlReading::PlainFirst)
-        return read(reading);
-    try {
-        return read(XmlReading::PlainOnly);
-    } catch (const UnsupportedXml &) {
-        return read(XmlReading::Full);
-    }
+    return MapReader(path).map();
 }
 
-} // namespace
-
-Map readMap(const QString &path, XmlReading reading)
+Tileset readTileset(const QString &path)
 {
-    return readEitherWay(reading, [&](XmlReading way) { return MapReader(path, way).map(); });
-}
-
-Tileset readTileset(const QString &path, XmlReading reading)
-{
-    return readEitherWay(reading, [&](XmlReading way) { return TilesetReader(path, way).tilesetFile(); });
+    return TilesetReader(path).tilesetFile();
 }
 
 QStringList leftOutSummary(const QStringList &leftOut)

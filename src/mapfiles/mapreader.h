@@ -15,22 +15,16 @@ constexpr int maxTilesets = 1 << 10;
 constexpr int maxObjects = 1 << 16;      // tile objects in one map
 constexpr int maxLayerCells = 1 << 22;   // cells of one tile layer
 
-// How a file's XML is taken apart. The editor reads with `PlainFirst`: a fast reader of plain
-// UTF-8 XML, which hands any other document (and every fault) to Qt's full XML reader. Either
-// reader alone is there so that tests can check that both read every document alike; `PlainOnly`
-// throws UnsupportedXml (mapfiles/xmlsource.h) for a document the plain reader leaves to the other.
-enum class XmlReading { PlainFirst, Full, PlainOnly };
-
 // Reads and checks the TMX file at `path`: an orthogonal, finite map whose tilesets (embedded
 // or in TSX files), tile layers (CSV or <tile> elements; encoded, compressed or chunked data is
 // refused) and object layers are sound, every gid unflipped and naming a tile that exists, every
 // tile of an image collection with its image. Paths come back absolute.
 // Layers, elements and attributes the model does not keep are described in Map::leftOut.
 // Any failure throws gfx::Error naming the file, the line and column, and the reason.
-Map readMap(const QString &path, XmlReading reading = XmlReading::PlainFirst);
+Map readMap(const QString &path);
 
 // Reads and checks the TSX file at `path` in the same way.
-Tileset readTileset(const QString &path, XmlReading reading = XmlReading::PlainFirst);
+Tileset readTileset(const QString &path);
 
 // The left-out descriptions once each, in first-seen order, with a count where one occurred
 // more than once: "object properties (3 times)".

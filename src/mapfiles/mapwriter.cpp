@@ -5,6 +5,8 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace mapfiles {
 
 namespace {
@@ -30,16 +32,6 @@ public:
 
     void map(const Map &map)
     {
-        int nextLayerId = 1;
-        int nextObjectId = 1;
-        for (const TileLayer &layer : map.tileLayers)
-            nextLayerId = std::max(nextLayerId, layer.id + 1);
-        for (const ObjectGroup &group : map.objectGroups) {
-            nextLayerId = std::max(nextLayerId, group.id + 1);
-            for (const MapObject &object : group.objects)
-                nextObjectId = std::max(nextObjectId, object.id + 1);
-        }
-
         m_xml.writeStartElement(QStringLiteral("map"));
         m_xml.writeAttribute(QStringLiteral("version"), formatVersion);
         m_xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
@@ -51,41 +43,16 @@ public:
         m_xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
         if (!map.backgroundColor.isEmpty())
             m_xml.writeAttribute(QStringLiteral("backgroundcolor"), map.backgroundColor);
-        m_xml.writeAttribute(QStringLiteral("nextlayerid"), QString::number(nextLayerId));
-        m_xml.writeAttribute(QStringLiteral("nextobjectid"), QString::number(nextObjectId));
+        const NextIds next = nextIds(map);
+        m_xml.writeAttribute(QStringLiteral("nextlayerid"), QString::number(next.layer));
+        m_xml.writeAttribute(QStringLiteral("nextobjectid"), QString::number(next.object));
         properties(map.properties);
         for (const Tileset &ts : map.tilesets)
             tileset(ts, true);
         for (const TileLayer &layer : map.tileLayers)
             tileLayer(layer);
-        for (const ObjectGroup &group : map.objectGroups) {
-            m_xml.writeStartElement(QStringLiteral("objectgroup"));
-            m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id));
-            m_xml.writeAttribute(QStringLiteral("name"), group.name);
-            m_xml.writeAttribute(QStringLiteral("draworder"), QStringLiteral("index"));
-            for (const MapObject &object : group.objects) {
-                // An object without properties stays an empty element.
-                if (object.properties.isEmpty())
-                    m_xml.writeEmptyElement(QStringLiteral("object"));
-                else
-                    m_xml.writeStartElement(QStringLiteral("object"));
-                m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id));
-                m_xml.writeAttribute(QStringLiteral("gid"), QString::number(object.gid));
-                if (!object.type.isEmpty())
-                    m_xml.writeAttribute(QStringLiteral("type"), object.type);
-                m_xml.writeAttribute(QStringLiteral("x"), number(object.x));
-                m_xml.writeAttribute(QStringLiteral("y"), number(object.y));
-                if (object.width > 0 && object.height > 0) {
-                    m_xml.writeAttribute(QStringLiteral("width"), number(object.width));
-                    m_xml.writeAttribute(QStringLiteral("height"), number(object.height));
-                }
-                if (!object.properties.isEmpty()) {
-                    properties(object.properties);
-                    m_xml.writeEndElement();
-                }
-            }
-            m_xml.writeEndElement();
-        }
+        for (const ObjectGroup &group : map.objectGroups)
+            objectGroup(group);
         m_xml.writeEndElement();
     }
 
@@ -135,6 +102,60 @@ public:
     }
 
 private:
+    // The ids Tiled gives the next layer and the next object made in the map: one past the
+    // largest in use.
+    struct NextIds {
+        int layer = 1;
+        int object = 1;
+    };
+
+    static NextIds nextIds(const Map &map)
+    {
+        NextIds next;
+        for (const TileLayer &layer : map.tileLayers)
+            next.layer = std::max(next.layer, layer.id + 1);
+        for (const ObjectGroup &group : map.objectGroups) {
+            next.layer = std::max(next.layer, group.id + 1);
+            for (const MapObject &object : group.objects)
+                next.object = std::max(next.object, object.id + 1);
+        }
+        return next;
+    }
+
+    void objectGroup(const ObjectGroup &group)
+    {
+        m_xml.writeStartElement(QStringLiteral("objectgroup"));
+        m_xml.writeAttribute(QStringLiteral("id"), QString::number(group.id));
+        m_xml.writeAttribute(QStringLiteral("name"), group.name);
+        m_xml.writeAttribute(QStringLiteral("draworder"), QStringLiteral("index"));
+        for (const MapObject &o : group.objects)
+            object(o);
+        m_xml.writeEndElement();
+    }
+
+    void object(const MapObject &object)
+    {
+        // An object without properties stays an empty element.
+        if (object.properties.isEmpty())
+            m_xml.writeEmptyElement(QStringLiteral("object"));
+        else
+            m_xml.writeStartElement(QStringLiteral("object"));
+        m_xml.writeAttribute(QStringLiteral("id"), QString::number(object.id));
+        m_xml.writeAttribute(QStringLiteral("gid"), QString::number(object.gid));
+        if (!object.type.isEmpty())
+            m_xml.writeAttribute(QStringLiteral("type"), object.type);
+        m_xml.writeAttribute(QStringLiteral("x"), number(object.x));
+        m_xml.writeAttribute(QStringLiteral("y"), number(object.y));
+        if (object.width > 0 && object.height > 0) {
+            m_xml.writeAttribute(QStringLiteral("width"), number(object.width));
+            m_xml.writeAttribute(QStringLiteral("height"), number(object.height));
+        }
+        if (!object.properties.isEmpty()) {
+            properties(object.properties);
+            m_xml.writeEndElement();
+        }
+    }
+
     // A tile layer with its cells as CSV, one line per row, as Tiled writes it.
     void tileLayer(const TileLayer &layer)
     {

@@ -1,5 +1,7 @@
 #include "mapfiles/tilesetreader.h"
 
+#include "mapfiles/mapreader.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -28,15 +30,15 @@ Tileset TilesetReader::tilesetBody(int firstGid)
 {
     Tileset ts;
     ts.firstGid = firstGid;
-    ts.name = text(QStringLiteral("name"));
-    ts.tileWidth = intAttribute(QStringLiteral("tilewidth"), 0, maxTileSize, 0);
-    ts.tileHeight = intAttribute(QStringLiteral("tileheight"), 0, maxTileSize, 0);
-    ts.tileCount = intAttribute(QStringLiteral("tilecount"), 0, maxMapSize, 0);
-    ts.columns = intAttribute(QStringLiteral("columns"), 0, maxMapSize, 0);
-    QList<Mark> tilePositions;
+    ts.name = text(QLatin1String("name"));
+    ts.tileWidth = intAttribute(QLatin1String("tilewidth"), 0, maxTileSize, 0);
+    ts.tileHeight = intAttribute(QLatin1String("tileheight"), 0, maxTileSize, 0);
+    ts.tileCount = intAttribute(QLatin1String("tilecount"), 0, maxMapSize, 0);
+    ts.columns = intAttribute(QLatin1String("columns"), 0, maxMapSize, 0);
+    QList<gfx::FilePosition> tilePositions;
     QSet<int> ids;
     while (nextChild()) {
-        const auto name = m_xml->name();
+        const auto name = elementName();
         if (name == QLatin1String("properties")) {
             ts.properties = properties();
         } else if (name == QLatin1String("image")) {
@@ -79,10 +81,10 @@ Tileset TilesetReader::tilesetBody(int firstGid)
 Tile TilesetReader::tile()
 {
     Tile tile;
-    tile.id = intAttribute(QStringLiteral("id"), 0, maxMapSize);
+    tile.id = intAttribute(QLatin1String("id"), 0, maxMapSize);
     tile.type = typeAttribute();
     while (nextChild()) {
-        const auto name = m_xml->name();
+        const auto name = elementName();
         if (name == QLatin1String("properties"))
             tile.properties = properties();
         else if (name == QLatin1String("image"))
@@ -104,13 +106,13 @@ QList<Frame> TilesetReader::animation()
     QList<Frame> frames;
     frames.reserve(8);
     while (nextChild()) {
-        if (m_xml->name() == QLatin1String("frame")) {
+        if (elementName() == QLatin1String("frame")) {
             if (frames.size() >= maxTiles)
                 fail(QCoreApplication::translate("MapReader", "an animation has more than %1 frames")
                          .arg(maxTiles));
             Frame frame;
-            frame.tileId = intAttribute(QStringLiteral("tileid"), 0, maxMapSize);
-            frame.duration = intAttribute(QStringLiteral("duration"), 0, INT_MAX);
+            frame.tileId = intAttribute(QLatin1String("tileid"), 0, maxMapSize);
+            frame.duration = intAttribute(QLatin1String("duration"), 0, INT_MAX);
             frames.append(frame);
         }
         skip();

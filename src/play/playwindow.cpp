@@ -1,8 +1,8 @@
 #include "play/playwindow.h"
 
-#include "level/phonekeys.h"
-#include "play/keymap.h"
-#include "play/worldload.h"
+#include "level/model/phonekeys.h"
+#include "play/data/levelload.h"
+#include "play/keyboard.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/picturebox.h"
@@ -24,12 +24,17 @@ constexpr int margin = 8;
 constexpr int topRowHeight = 21;
 constexpr int screenTop = margin + topRowHeight + margin;
 constexpr int topRowWidth = 337;
-// Often enough to show every step of 1/60 s as soon as it is due.
-constexpr int tickMs = 10;
+// Nanoseconds in a millisecond of the window's timer.
+constexpr qint64 millisecondNs = 1'000'000;
+
+runtime::Size coreSize(QSize size)
+{
+    return {size.width(), size.height()};
+}
 
 } // namespace
 
-PlayWindow::PlayWindow(play::World world, QWidget *parent) : QDialog(parent), m_game(std::move(world))
+PlayWindow::PlayWindow(runtime::World world, QWidget *parent) : QDialog(parent), m_game(std::move(world))
 {
     setObjectName(QStringLiteral("fmPlay"));
     setWindowTitle(tr("Brevanto - Игра"));
@@ -39,19 +44,20 @@ PlayWindow::PlayWindow(play::World world, QWidget *parent) : QDialog(parent), m_
     m_elapsed.start();
     m_clock = [this] { return m_elapsed.nsecsElapsed(); };
     buildControls();
-    m_game.setScreen(play::screenSizes()[size_t(s_screenIndex)]);
+    m_game.setScreen(coreSize(play::screenSizes()[size_t(s_screenIndex)]));
     layOut();
     m_game.startClock(m_clock());
     showFrame();
 
+    // Each tick is timed for when the next step of 1/60 s is due, so frames come about 16 ms apart.
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(tickMs);
+    m_timer.setSingleShot(true);
     ui::connectGuarded0(&m_timer, &QTimer::timeout, this, &PlayWindow::tick);
 }
 
 void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *parent)
 {
-    PlayWindow window(play::loadWorld(placements), parent);
+    PlayWindow window(runtime::World(play::readLevelData(placements)), parent);
     window.exec();
 }
 
@@ -86,23 +92,22 @@ void PlayWindow::buildKeypad()
     for (const level::PhoneKey &key : keys)
         bounds |= QRect(key.left, key.top, key.width, key.height);
     m_keypad = ui::place(new QFrame(this), "pnKeypad", 0, 0, bounds.width(), bounds.height());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const level::PhoneKey &key = keys[i];
+    for (const level::PhoneKey &key : keys) {
         auto *button = new ui::SpeedButton(m_keypad);
-        button->setObjectName(play::keyButtonName(int(i)));
+        const runtime::Key pressed = *runtime::keyForCode(key.code);
+        button->setObjectName(play::keyButtonName(pressed));
         button->setGeometry(key.left - bounds.left(), key.top - bounds.top(), key.width, key.height);
         button->setText(QCoreApplication::translate("KeyChooser", key.caption));
-        const int index = int(i);
         ui::connectGuardedCall(button, &ui::SpeedButton::pressed, this,
-                               [this, index] { m_game.press(index, play::KeySource::Mouse); });
+                               [this, pressed] { m_game.press(pressed, runtime::KeySource::Pointer); });
         ui::connectGuardedCall(button, &ui::SpeedButton::released, this,
-                               [this, index] { m_game.release(index, play::KeySource::Mouse); });
+                               [this, pressed] { m_game.release(pressed, runtime::KeySource::Pointer); });
     }
 }
 
 void PlayWindow::layOut()
 {
-    const QSize screen = m_game.screen();
+    const QSize screen(m_game.screen().width, m_game.screen().height);
     const QSize keypad = m_keypad->size();
     const int width = std::max({topRowWidth + margin, screen.width() + 2 * margin, keypad.width() + 2 * margin});
     const int keypadTop = screenTop + screen.height() + margin;
@@ -121,6 +126,13 @@ void PlayWindow::tick()
 {
     if (m_game.advance(m_clock()) > 0)
         showFrame();
+    scheduleTick();
+}
+
+void PlayWindow::scheduleTick()
+{
+    if (isVisible())
+        m_timer.start(int((m_game.untilNextStep() + millisecondNs - 1) / millisecondNs));
 }
 
 void PlayWindow::showEvent(QShowEvent *event)
@@ -130,7 +142,7 @@ void PlayWindow::showEvent(QShowEvent *event)
     activateWindow();
     setFocus();
     m_game.startClock(m_clock());
-    m_timer.start();
+    scheduleTick();
 }
 
 // A closed window runs no more steps.
@@ -156,9 +168,8 @@ void PlayWindow::keyPressEvent(QKeyEvent *event)
             return;
         default: break;
         }
-        const int key = play::keyIndexForKeyboard(event->key());
-        if (key >= 0)
-            m_game.press(key, play::KeySource::Keyboard);
+        if (const std::optional<runtime::Key> key = play::keyForKeyboard(event->key()))
+            m_game.press(*key, runtime::KeySource::Keyboard);
         else
             QDialog::keyPressEvent(event);
     });
@@ -169,9 +180,8 @@ void PlayWindow::keyReleaseEvent(QKeyEvent *event)
     if (event->isAutoRepeat())
         return;
     ui::guard([this, event] {
-        const int key = play::keyIndexForKeyboard(event->key());
-        if (key >= 0)
-            m_game.release(key, play::KeySource::Keyboard);
+        if (const std::optional<runtime::Key> key = play::keyForKeyboard(event->key()))
+            m_game.release(*key, runtime::KeySource::Keyboard);
         else
             QDialog::keyReleaseEvent(event);
     });
@@ -182,7 +192,7 @@ void PlayWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_game.releaseAll(play::KeySource::Keyboard);
+        m_game.releaseAll(runtime::KeySource::Keyboard);
 }
 
 void PlayWindow::chooseScreen(int index)
@@ -190,7 +200,7 @@ void PlayWindow::chooseScreen(int index)
     if (index < 0)
         return;
     s_screenIndex = index;
-    m_game.setScreen(play::screenSizes()[size_t(index)]);
+    m_game.setScreen(coreSize(play::screenSizes()[size_t(index)]));
     layOut();
     ui::keepOnScreen(this);
     showFrame();
@@ -216,6 +226,9 @@ void PlayWindow::restart()
 
 void PlayWindow::showFrame()
 {
-    m_game.draw(m_screen->surface());
+    m_game.draw(m_frame);
+    const QImage frame(reinterpret_cast<const uchar *>(m_frame.pixels.data()), m_frame.width, m_frame.height,
+                       qsizetype(m_frame.width) * qsizetype(sizeof(runtime::Pixel)), QImage::Format_RGBA8888);
+    m_screen->surface() = frame.convertToFormat(QImage::Format_RGB32);
     m_screen->changed();
 }

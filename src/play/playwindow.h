@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/levelstate.h"
-#include "play/game.h"
-#include "play/screens.h"
+#include "level/model/levelstate.h"
+#include "play/data/screens.h"
+#include "runtime/game.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ public:
     // Nanoseconds of a steady clock.
     using Clock = std::function<qint64()>;
 
-    explicit PlayWindow(play::World world, QWidget *parent = nullptr);
+    explicit PlayWindow(runtime::World world, QWidget *parent = nullptr);
 
     // Reads every file the level's objects need and plays the level in a new window, modally. A
     // file that cannot be read throws gfx::Error naming it before any window opens.
@@ -41,7 +41,7 @@ public:
     // The window's timer calls it.
     void tick();
 
-    const play::Game &game() const { return m_game; }
+    const runtime::Game &game() const { return m_game; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,11 +60,14 @@ private:
     void stepOnce();
     void restart();
     void showFrame();
+    // Arms the timer for when the next step is due, while the window shows.
+    void scheduleTick();
 
     // The screen chosen last in this run.
     inline static int s_screenIndex = play::defaultScreen;
 
-    play::Game m_game;
+    runtime::Game m_game;
+    runtime::Image m_frame;
     QElapsedTimer m_elapsed;
     Clock m_clock;
     QTimer m_timer;

@@ -3,7 +3,7 @@
 #include "sample/pictures.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
-#include "level/levelfile.h"
+#include "level/model/levelfile.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -110,7 +110,8 @@ QList<level::Placement> sampleLevel(const Creator &creator, const QString &objec
     walker.height = 32;
     walker.movement.type = level::Movement::Type::EightDirections;
     walker.movement.speed = 50;
-    walker.movement.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+    // Right, up, left, down: the arrows.
+    walker.movement.keys = {QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vl"), QStringLiteral("vn")};
     placements << walker;
     return placements;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/activeobjectfile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -11,15 +13,6 @@ namespace ws {
 
 inline const QString kindFon = QStringLiteral("fon");
 inline const QString kindActive = QStringLiteral("active");
-
-constexpr int sequenceEntryCount = 96;
-
-// Line of the sequence entry for slot s, direction d and animation kind k (all 1-based) in an
-// active object file, counting lines from 1.
-constexpr int sequenceLine(int slot, int direction, int kind)
-{
-    return 4 + 16 * (slot - 1) + 4 * (direction - 1) + (kind - 1);
-}
 
 // Exact bytes of the object files (CR LF after every line).
 QByteArray backgroundObjectBytes();

@@ -18,10 +18,6 @@ QString trimmedDir()
     return gfx::trimmed(workingDirectory());
 }
 
-QString objectPath(const QString &objectName, const QString &suffix)
-{
-    return gfx::joinPath(trimmedDir(), QStringLiteral("\\objects\\") + gfx::trimmed(objectName) + suffix);
-}
 } // namespace
 
 void setWorkingDirectoryAccessor(DirectoryAccessor newAccessor)
@@ -67,22 +63,28 @@ QString eventIconPath(int n)
 
 QString objectFilePath(const QString &objectName)
 {
-    return objectPath(objectName, QStringLiteral(".bvt"));
+    return gfx::joinPath(trimmedDir(), QStringLiteral("\\objects\\") + gfx::trimmed(objectName) + QStringLiteral(".bvt"));
 }
 
 QString objectPicturePath(const QString &objectName)
 {
-    return objectPath(objectName, QStringLiteral(".bmp"));
+    return siblingPath(objectFilePath(objectName), Sibling::Picture);
 }
 
 QString stripCopyPath(const QString &objectName)
 {
-    return objectPath(objectName, QStringLiteral("1.bmp"));
+    return siblingPath(objectFilePath(objectName), Sibling::StripCopy);
 }
 
-QString picturePathFor(const QString &objectFile)
+QString siblingPath(const QString &objectFile, Sibling sibling)
 {
-    return gfx::changeFileExt(objectFile, QStringLiteral(".bmp"));
+    switch (sibling) {
+    case Sibling::Picture: return gfx::changeFileExt(objectFile, QStringLiteral(".bmp"));
+    case Sibling::StripCopy: return gfx::changeFileExt(objectFile, QStringLiteral("1.bmp"));
+    case Sibling::Tileset: return gfx::changeFileExt(objectFile, QStringLiteral(".tsx"));
+    case Sibling::FramesPicture: return gfx::changeFileExt(objectFile, QStringLiteral("-frames.png"));
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace ws

@@ -28,8 +28,13 @@ QString objectFilePath(const QString &objectName);    // <dir>/objects/<name>.bv
 QString objectPicturePath(const QString &objectName); // <dir>/objects/<name>.bmp
 QString stripCopyPath(const QString &objectName);     // <dir>/objects/<name>1.bmp
 
-// The picture path of a chosen object file: its extension replaced by ".bmp", or ".bmp"
-// appended when the last path component has no ".".
-QString picturePathFor(const QString &objectFile);
+// The files that lie beside an object file <name>.bvt: its picture <name>.bmp, an active
+// object's strip copy <name>1.bmp, its sprite tileset <name>.tsx and that tileset's picture
+// <name>-frames.png.
+enum class Sibling { Picture, StripCopy, Tileset, FramesPicture };
+
+// The path of an object file's sibling: the object file's extension replaced by the sibling's
+// ending, or the ending appended when the last path component has no ".".
+QString siblingPath(const QString &objectFile, Sibling sibling);
 
 } // namespace ws

@@ -3,7 +3,7 @@
 // files, and Enter pressed in its edits and in the frame-number prompt. Each row checks the
 // error box and the files on disk: every file is the old one or the complete new one.
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
+#include "active/model/creatorstate.h"
 #include "graphics/canvas.h"
 #include "graphics/pictures.h"
 #include "support/badfiles.h"
@@ -460,7 +460,7 @@ private slots:
         });
         QTest::mouseClick(control<QWidget>(m_window.get(), "Panel2"), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(openAfterEnter);
-        QCOMPARE(active::state().sequence[2][active::Right][1], QStringLiteral("3"));
+        QCOMPARE(active::entry(active::state(), 2, active::Direction::Right, 1), QStringLiteral("3"));
         QCOMPARE(m_errors->messages, QStringList());
         QVERIFY(m_window->isVisible());
     }

@@ -1,7 +1,7 @@
-#include "active/creatorstate.h"
-#include "active/directionpicker.h"
-#include "active/framegeometry.h"
-#include "active/slotdrawing.h"
+#include "active/model/creatorstate.h"
+#include "active/model/directionpicker.h"
+#include "active/model/framegeometry.h"
+#include "active/model/slotdrawing.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
@@ -69,21 +69,21 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("(100, 90) right") << int(active::Up) << 100 << 90 << int(active::Right);
-        QTest::newRow("(69, 68) right") << int(active::Up) << 69 << 68 << int(active::Right);
-        QTest::newRow("(67, 68) left") << int(active::Right) << 67 << 68 << int(active::Left);
-        QTest::newRow("(68, 67) up") << int(active::Right) << 68 << 67 << int(active::Up);
-        QTest::newRow("(68, 69) down") << int(active::Right) << 68 << 69 << int(active::Down);
-        QTest::newRow("(90, 90) diagonal keeps up") << int(active::Up) << 90 << 90 << int(active::Up);
-        QTest::newRow("(46, 90) diagonal keeps left") << int(active::Left) << 46 << 90 << int(active::Left);
-        QTest::newRow("centre keeps down") << int(active::Down) << 68 << 68 << int(active::Down);
-        QTest::newRow("outside, far left") << int(active::Right) << -500 << 100 << int(active::Left);
-        QTest::newRow("outside, below") << int(active::Right) << 200 << 400 << int(active::Down);
+        QTest::newRow("(100, 90) right") << int(active::Direction::Up) << 100 << 90 << int(active::Direction::Right);
+        QTest::newRow("(69, 68) right") << int(active::Direction::Up) << 69 << 68 << int(active::Direction::Right);
+        QTest::newRow("(67, 68) left") << int(active::Direction::Right) << 67 << 68 << int(active::Direction::Left);
+        QTest::newRow("(68, 67) up") << int(active::Direction::Right) << 68 << 67 << int(active::Direction::Up);
+        QTest::newRow("(68, 69) down") << int(active::Direction::Right) << 68 << 69 << int(active::Direction::Down);
+        QTest::newRow("(90, 90) diagonal keeps up") << int(active::Direction::Up) << 90 << 90 << int(active::Direction::Up);
+        QTest::newRow("(46, 90) diagonal keeps left") << int(active::Direction::Left) << 46 << 90 << int(active::Direction::Left);
+        QTest::newRow("centre keeps down") << int(active::Direction::Down) << 68 << 68 << int(active::Direction::Down);
+        QTest::newRow("outside, far left") << int(active::Direction::Right) << -500 << 100 << int(active::Direction::Left);
+        QTest::newRow("outside, below") << int(active::Direction::Right) << 200 << 400 << int(active::Direction::Down);
         // Offsets at the ends of the 32-bit range must not wrap round into the other direction.
-        QTest::newRow("int min x") << int(active::Up) << intMin << 68 << int(active::Left);
-        QTest::newRow("int max x") << int(active::Up) << intMax << 68 << int(active::Right);
-        QTest::newRow("int min y") << int(active::Right) << 68 << intMin << int(active::Up);
-        QTest::newRow("int min both: diagonal") << int(active::Down) << intMin << intMin << int(active::Down);
+        QTest::newRow("int min x") << int(active::Direction::Up) << intMin << 68 << int(active::Direction::Left);
+        QTest::newRow("int max x") << int(active::Direction::Up) << intMax << 68 << int(active::Direction::Right);
+        QTest::newRow("int min y") << int(active::Direction::Right) << 68 << intMin << int(active::Direction::Up);
+        QTest::newRow("int min both: diagonal") << int(active::Direction::Down) << intMin << intMin << int(active::Direction::Down);
     }
 
     void directionChoice()
@@ -92,30 +92,31 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, chosen);
-        QCOMPARE(active::chooseDirection(current, QSize(137, 137), x, y), chosen);
+        QCOMPARE(int(active::chooseDirection(active::Direction(current), QSize(137, 137), x, y)), chosen);
     }
 
     void pickerDrawing_data()
     {
-        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("directionNumber");
         QTest::addColumn<QPoint>("end");
-        QTest::newRow("right") << int(active::Right) << QPoint(117, 68);
-        QTest::newRow("up") << int(active::Up) << QPoint(68, 20);
-        QTest::newRow("left") << int(active::Left) << QPoint(20, 68);
-        QTest::newRow("down") << int(active::Down) << QPoint(68, 117);
+        QTest::newRow("right") << int(active::Direction::Right) << QPoint(117, 68);
+        QTest::newRow("up") << int(active::Direction::Up) << QPoint(68, 20);
+        QTest::newRow("left") << int(active::Direction::Left) << QPoint(20, 68);
+        QTest::newRow("down") << int(active::Direction::Down) << QPoint(68, 117);
     }
 
     // The whole picker is redrawn: black frame, white inside, one straight line from the centre
     // (68, 68) that stops short of its end point; a line drawn before is wiped.
     void pickerDrawing()
     {
-        QFETCH(int, direction);
+        QFETCH(int, directionNumber);
         QFETCH(QPoint, end);
+        const active::Direction direction = active::Direction(directionNumber);
         QCOMPARE(active::pickerCentre(QSize(137, 137)), QPoint(68, 68));
         QCOMPARE(active::directionEnd(QSize(137, 137), direction), end);
 
         QImage picker = gfx::whitePicture(137, 137);
-        active::drawPicker(picker, direction == active::Right ? active::Left : active::Right);
+        active::drawPicker(picker, direction == active::Direction::Right ? active::Direction::Left : active::Direction::Right);
         active::drawPicker(picker, direction);
 
         QImage expected = gfx::whitePicture(137, 137);
@@ -278,11 +279,11 @@ private slots:
     void startUpResetsTableDirectionAndKinds()
     {
         active::State &s = active::state();
-        s.direction = active::Down;
-        s.sequence[6][4][4] = QStringLiteral("7");
+        s.direction = active::Direction::Down;
+        active::entry(s, 6, active::Direction::Down, 4) = QStringLiteral("7");
         s.strip = testsupport::patternPicture(4, 4);
         active::startUp(s);
-        QCOMPARE(s.direction, int(active::Right));
+        QVERIFY(s.direction == active::Direction::Right);
         QCOMPARE(active::sequenceEntries(s), QStringList(96, QStringLiteral("0")));
         QCOMPARE(QStringList(std::begin(s.kindNames) + 1, std::end(s.kindNames)),
                  (QStringList{QStringLiteral("Спокойствие"), QStringLiteral("Перемещение"), QStringLiteral("Атака"),
@@ -296,9 +297,9 @@ private slots:
     {
         active::State &s = active::state();
         active::startUp(s);
-        active::entry(s, 2, active::Up, 3) = QStringLiteral("3");
-        active::entry(s, 1, active::Right, 2) = QStringLiteral("8");
-        active::entry(s, 6, active::Down, 4) = QStringLiteral("-4");
+        active::entry(s, 2, active::Direction::Up, 3) = QStringLiteral("3");
+        active::entry(s, 1, active::Direction::Right, 2) = QStringLiteral("8");
+        active::entry(s, 6, active::Direction::Down, 4) = QStringLiteral("-4");
         const QStringList entries = active::sequenceEntries(s);
         QCOMPARE(entries.size(), 96);
         QStringList expected(96, QStringLiteral("0"));
@@ -311,20 +312,18 @@ private slots:
     void entryIndicesOutsideTheTableFail_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::addColumn<int>("direction");
         QTest::addColumn<int>("kind");
-        QTest::newRow("slot 0") << 0 << 1 << 1;
-        QTest::newRow("slot 7") << 7 << 1 << 1;
-        QTest::newRow("direction 5") << 1 << 5 << 1;
-        QTest::newRow("kind 0 (no kind selected)") << 1 << 1 << 0;
+        QTest::newRow("slot 0") << 0 << 1;
+        QTest::newRow("slot 7") << 7 << 1;
+        QTest::newRow("kind 0 (no kind selected)") << 1 << 0;
+        QTest::newRow("kind 5") << 1 << 5;
     }
 
     void entryIndicesOutsideTheTableFail()
     {
         QFETCH(int, slot);
-        QFETCH(int, direction);
         QFETCH(int, kind);
-        QVERIFY(!errorOf([&] { active::entry(active::state(), slot, direction, kind); }).isEmpty());
+        QVERIFY(!errorOf([&] { active::entry(active::state(), slot, active::Direction::Left, kind); }).isEmpty());
     }
 
     void entryFrame_data()

@@ -2,8 +2,8 @@
 // clock; and the preview in the real window, following every change the designer makes, pausing
 // on a click and keeping its one timer running only while something plays on screen.
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
-#include "active/previewsequence.h"
+#include "active/model/creatorstate.h"
+#include "active/model/previewsequence.h"
 #include "active/sequencepreview.h"
 #include "graphics/canvas.h"
 #include "graphics/pictures.h"
@@ -63,12 +63,12 @@ QStringList sixEntries(std::initializer_list<const char *> entries)
 
 // Puts `entries` into the slots of one direction and kind, and noise into every other
 // sequence, so that reading the wrong sequence shows.
-void fillSequence(active::State &s, int direction, int kind, const QStringList &entries)
+void fillSequence(active::State &s, active::Direction direction, int kind, const QStringList &entries)
 {
     for (int slot = 1; slot <= active::slotCount; ++slot)
-        for (int d = 1; d <= active::directionCount; ++d)
+        for (active::Direction d : runtime::directions)
             for (int k = 1; k <= active::kindCount; ++k)
-                s.sequence[slot][d][k] = (d == direction && k == kind) ? entries[slot - 1] : QStringLiteral("9");
+                active::entry(s, slot, d, k) = (d == direction && k == kind) ? entries[slot - 1] : QStringLiteral("9");
 }
 
 } // namespace
@@ -165,20 +165,20 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("frameCount");
         QTest::addColumn<QList<int>>("frames");
-        QTest::newRow("every entry empty") << int(active::Right) << 1 << sixEntries({}) << 16 << QList<int>{};
+        QTest::newRow("every entry empty") << int(active::Direction::Right) << 1 << sixEntries({}) << 16 << QList<int>{};
         QTest::newRow("empty entries left out, slot order kept")
-            << int(active::Up) << 3 << sixEntries({"0", "7", "0", "2", "0", "7"}) << 16 << QList<int>{7, 2, 7};
-        QTest::newRow("all six") << int(active::Down) << 4 << sixEntries({"1", "2", "3", "4", "5", "6"}) << 6
+            << int(active::Direction::Up) << 3 << sixEntries({"0", "7", "0", "2", "0", "7"}) << 16 << QList<int>{7, 2, 7};
+        QTest::newRow("all six") << int(active::Direction::Down) << 4 << sixEntries({"1", "2", "3", "4", "5", "6"}) << 6
                                  << QList<int>{1, 2, 3, 4, 5, 6};
         QTest::newRow("frames the strip does not hold")
-            << int(active::Left) << 2 << sixEntries({"16", "17", "-1", "2147483647", "-2147483648", "1"}) << 16
+            << int(active::Direction::Left) << 2 << sixEntries({"16", "17", "-1", "2147483647", "-2147483648", "1"}) << 16
             << QList<int>{16, 1};
-        QTest::newRow("text that is no number") << int(active::Right) << 1 << sixEntries({"abc", "", "3x", "4"}) << 16
+        QTest::newRow("text that is no number") << int(active::Direction::Right) << 1 << sixEntries({"abc", "", "3x", "4"}) << 16
                                                 << QList<int>{4};
         QTest::newRow("blanks and fractions read as the slots read them")
-            << int(active::Right) << 2 << sixEntries({" 3 ", "2.5", "3.5", "0.4"}) << 16 << QList<int>{3, 2, 4};
-        QTest::newRow("frame count 0") << int(active::Right) << 1 << sixEntries({"1", "2"}) << 0 << QList<int>{};
-        QTest::newRow("negative frame count") << int(active::Right) << 1 << sixEntries({"1", "2"}) << -16
+            << int(active::Direction::Right) << 2 << sixEntries({" 3 ", "2.5", "3.5", "0.4"}) << 16 << QList<int>{3, 2, 4};
+        QTest::newRow("frame count 0") << int(active::Direction::Right) << 1 << sixEntries({"1", "2"}) << 0 << QList<int>{};
+        QTest::newRow("negative frame count") << int(active::Direction::Right) << 1 << sixEntries({"1", "2"}) << -16
                                               << QList<int>{};
     }
 
@@ -192,8 +192,8 @@ private slots:
         QFETCH(int, frameCount);
         QFETCH(QList<int>, frames);
         active::State &s = active::state();
-        fillSequence(s, direction, kind, entries);
-        QCOMPARE(active::sequenceFrames(s, direction, kind, frameCount), frames);
+        fillSequence(s, active::Direction(direction), kind, entries);
+        QCOMPARE(active::sequenceFrames(s, active::Direction(direction), kind, frameCount), frames);
     }
 
     void playback_data()
@@ -234,8 +234,8 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QList<Step>, steps);
         active::State &s = active::state();
-        fillSequence(s, active::Left, 2, entries);
-        const QList<int> frames = active::sequenceFrames(s, active::Left, 2, 16);
+        fillSequence(s, active::Direction::Left, 2, entries);
+        const QList<int> frames = active::sequenceFrames(s, active::Direction::Left, 2, 16);
         active::Playback playback;
         qint64 before = 0;
         for (const Step &step : steps) {
@@ -440,7 +440,7 @@ private slots:
         setSpeed(QStringLiteral("10"));
         enterFrame(1, QStringLiteral("1"));
         enterFrame(2, QStringLiteral("2"));
-        QCOMPARE(active::state().sequence[2][active::Right][1], QStringLiteral("2"));
+        QCOMPARE(active::entry(active::state(), 2, active::Direction::Right, 1), QStringLiteral("2"));
         QVERIFY(!preview()->hasPicture());
         QVERIFY(!timer()->isActive());
 

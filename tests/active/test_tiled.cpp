@@ -2,8 +2,8 @@
 // read every tileset we write and describe its tiles, properties and animations as we mean them,
 // and `tmxrasterizer --advance-animations` must draw each sequence tile of a map with the frame
 // its sequence shows at that time. The tools must print no warning on the way.
-#include "active/creatorstate.h"
-#include "active/spritetileset.h"
+#include "active/model/creatorstate.h"
+#include "active/model/spritetileset.h"
 #include "graphics/canvas.h"
 #include "support/testsupport.h"
 #include "support/toolenvironment.h"
@@ -216,7 +216,7 @@ class ActiveTiledTest : public QObject {
         active::startUp(s);
         for (const Sequence &sequence : sheet.sequences)
             for (int slot = 1; slot <= sequence.entries.size(); ++slot)
-                s.sequence[slot][sequence.direction][sequence.kind] = sequence.entries[slot - 1];
+                active::entry(s, slot, active::Direction(sequence.direction - 1), sequence.kind) = sequence.entries[slot - 1];
         const QImage strip = testsupport::patternPicture(sheet.strip.width(), sheet.strip.height());
         s.strip = strip;
         active::writeSpriteTileset(heroName, s, strip, sheet.frameCount, sheet.mainFrame, sheet.speed);

@@ -2,8 +2,8 @@
 // reads it back, both written by "Создание объекта" beside the object's own files, and write
 // failures that leave those files as they were written.
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
-#include "active/spritetileset.h"
+#include "active/model/creatorstate.h"
+#include "active/model/spritetileset.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
@@ -58,7 +58,7 @@ void putSequences(active::State &s, const QList<Sequence> &sequences)
     active::startUp(s);
     for (const Sequence &sequence : sequences)
         for (int slot = 1; slot <= sequence.entries.size(); ++slot)
-            s.sequence[slot][sequence.direction][sequence.kind] = sequence.entries[slot - 1];
+            active::entry(s, slot, active::Direction(sequence.direction - 1), sequence.kind) = sequence.entries[slot - 1];
 }
 
 QString errorOf(const std::function<void()> &body)

@@ -1,7 +1,7 @@
 // The creator window and its frame-number prompt driven headless, as a designer drives them.
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
-#include "active/directionpicker.h"
+#include "active/model/creatorstate.h"
+#include "active/model/directionpicker.h"
 #include "graphics/canvas.h"
 #include "graphics/pictures.h"
 #include "support/testsupport.h"
@@ -284,11 +284,11 @@ private slots:
         QPointer<ui::PictureBox> earlier = slotPicture(1);
         auto first = std::move(m_creator);
         active::State &s = active::state();
-        s.direction = active::Down;
-        s.sequence[1][1][1] = QStringLiteral("2");
+        s.direction = active::Direction::Down;
+        active::entry(s, 1, active::Direction::Right, 1) = QStringLiteral("2");
 
         ActiveObjectCreator *creator = openCreator();
-        QCOMPARE(s.direction, int(active::Right));
+        QVERIFY(s.direction == active::Direction::Right);
         QCOMPARE(active::sequenceEntries(s), QStringList(96, QStringLiteral("0")));
         QCOMPARE(s.strip, m_strip);
         QCOMPARE(kinds()->currentIndex(), 0);
@@ -305,13 +305,13 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("(100, 90) right") << int(active::Up) << QPoint(100, 90) << int(active::Right);
-        QTest::newRow("(69, 68) right") << int(active::Up) << QPoint(69, 68) << int(active::Right);
-        QTest::newRow("(67, 68) left") << int(active::Right) << QPoint(67, 68) << int(active::Left);
-        QTest::newRow("(68, 67) up") << int(active::Right) << QPoint(68, 67) << int(active::Up);
-        QTest::newRow("(68, 69) down") << int(active::Right) << QPoint(68, 69) << int(active::Down);
-        QTest::newRow("(90, 90) unchanged") << int(active::Up) << QPoint(90, 90) << int(active::Up);
-        QTest::newRow("(68, 68) unchanged") << int(active::Left) << QPoint(68, 68) << int(active::Left);
+        QTest::newRow("(100, 90) right") << int(active::Direction::Up) << QPoint(100, 90) << int(active::Direction::Right);
+        QTest::newRow("(69, 68) right") << int(active::Direction::Up) << QPoint(69, 68) << int(active::Direction::Right);
+        QTest::newRow("(67, 68) left") << int(active::Direction::Right) << QPoint(67, 68) << int(active::Direction::Left);
+        QTest::newRow("(68, 67) up") << int(active::Direction::Right) << QPoint(68, 67) << int(active::Direction::Up);
+        QTest::newRow("(68, 69) down") << int(active::Direction::Right) << QPoint(68, 69) << int(active::Direction::Down);
+        QTest::newRow("(90, 90) unchanged") << int(active::Direction::Up) << QPoint(90, 90) << int(active::Direction::Up);
+        QTest::newRow("(68, 68) unchanged") << int(active::Direction::Left) << QPoint(68, 68) << int(active::Direction::Left);
     }
 
     // Every release redraws the picker for the (possibly unchanged) direction and the slots.
@@ -322,16 +322,16 @@ private slots:
         QFETCH(int, chosen);
         ActiveObjectCreator *creator = openCreator();
         loadStrip(writeStrip(m_strip));
-        active::state().direction = start;
+        active::state().direction = active::Direction(start);
         auto *picker = control<ui::PictureBox>(creator, "imCourse");
         picker->surface() = testsupport::patternPicture(137, 137);
         for (int n = 1; n <= 6; ++n)
             slotPicture(n)->surface() = testsupport::patternPicture(57, 57);
 
         release(at.x(), at.y());
-        QCOMPARE(active::state().direction, chosen);
+        QCOMPARE(int(active::state().direction), chosen);
         QImage expected = gfx::whitePicture(137, 137);
-        active::drawPicker(expected, chosen);
+        active::drawPicker(expected, active::Direction(chosen));
         QCOMPARE(picker->picture(), expected);
         for (int n = 1; n <= 6; ++n)
             QCOMPARE(slotPicture(n)->picture(), emptySlot());
@@ -350,7 +350,7 @@ private slots:
         enterFrame(2, QStringLiteral("3"));
 
         active::State &s = active::state();
-        QCOMPARE(s.sequence[2][active::Up][3], QStringLiteral("3"));
+        QCOMPARE(active::entry(s, 2, active::Direction::Up, 3), QStringLiteral("3"));
         QStringList expectedEntries(96, QStringLiteral("0"));
         expectedEntries[22] = QStringLiteral("3");
         QCOMPARE(active::sequenceEntries(s), expectedEntries);
@@ -421,7 +421,7 @@ private slots:
         QString atOpening;
         enterFrame(5, typed, closeBox, &atOpening);
         QCOMPARE(atOpening, QStringLiteral("0"));
-        QCOMPARE(active::state().sequence[5][active::Right][1], stored);
+        QCOMPARE(active::entry(active::state(), 5, active::Direction::Right, 1), stored);
         QCOMPARE(slotPicture(5)->picture(), shown);
         QVERIFY(!slotPicture(4)->hasPicture()); // no redraw after a slot click
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
@@ -455,12 +455,12 @@ private slots:
         QVERIFY(!creator->findChild<QDialog *>(QStringLiteral("fmNumberCadre")));
         QCOMPARE(active::sequenceEntries(active::state()), QStringList(96, QStringLiteral("0")));
 
-        active::state().sequence[2][active::Up][1] = QStringLiteral("3");
+        active::entry(active::state(), 2, active::Direction::Up, 1) = QStringLiteral("3");
         for (int n = 1; n <= 6; ++n)
             slotPicture(n)->surface() = testsupport::patternPicture(57, 57);
         release(68, 30);
         QCOMPARE(errors.messages.size(), 2);
-        QCOMPARE(active::state().direction, int(active::Up));
+        QVERIFY(active::state().direction == active::Direction::Up);
         QCOMPARE(control<ui::PictureBox>(creator, "imCourse")->picture().pixel(68, 30), black);
         QCOMPARE(slotPicture(1)->picture(), emptySlot());
         QCOMPARE(slotPicture(2)->picture(), testsupport::patternPicture(57, 57));
@@ -473,7 +473,7 @@ private slots:
         ErrorRecorder errors;
         openCreator();
         enterFrame(6, QStringLiteral("2"));
-        QCOMPARE(active::state().sequence[6][active::Right][1], QStringLiteral("2"));
+        QCOMPARE(active::entry(active::state(), 6, active::Direction::Right, 1), QStringLiteral("2"));
         release(68, 130);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     }
@@ -523,7 +523,7 @@ private slots:
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         QCOMPARE(active::state().strip, changed);
         QCOMPARE(control<ui::PictureBox>(m_creator.get(), "imSourse")->picture(), m_strip);
-        QCOMPARE(active::state().sequence[1][active::Right][1], QStringLiteral("2"));
+        QCOMPARE(active::entry(active::state(), 1, active::Direction::Right, 1), QStringLiteral("2"));
         QCOMPARE(m_creator->findChildren<ui::PictureBox *>(QStringLiteral("slotPicture1")).size(), 1);
         QVERIFY(!slotPicture(1)->hasPicture());
         QVERIFY(slotPicture(6)->isVisible());

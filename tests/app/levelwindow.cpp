@@ -1,10 +1,13 @@
 #include "levelwindow.h"
 
 #include "graphics/pictures.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "sample/samplegen.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +78,7 @@ void Fixture::setUp()
     // The level tests make their own levels: the sample's level folder would be in their way.
     QDir(m_work->file(QStringLiteral("levels"))).removeRecursively();
     m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
-    level::resetState();
+    level::resetEditorState();
     m_errors = std::make_unique<testsupport::ErrorRecorder>();
     m_form = std::make_unique<MainWindow>();
     m_form->show();
@@ -90,7 +93,7 @@ void Fixture::tearDown()
     m_errors.reset();
     m_cd.reset();
     m_work.reset();
-    level::resetState();
+    level::resetEditorState();
 }
 
 LevelEditor *Fixture::level() const
@@ -163,7 +166,7 @@ int Fixture::run(const char *name, const QString &path, const QString &button)
 QString Fixture::placements()
 {
     QStringList out;
-    for (const level::Placement &p : std::as_const(level::state().placements))
+    for (const level::Placement &p : std::as_const(LevelEditor::newest()->document().placements()))
         out << QStringLiteral("%1 %2 %3,%4 %5x%6")
                    .arg(QFileInfo(p.picturePath).fileName(), p.kind)
                    .arg(p.x)

@@ -12,8 +12,9 @@
 #include "background/compositionfile.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "mapfiles/mapreader.h"
 #include "sample/samplegen.h"
 #include "support/badfiles.h"
@@ -561,8 +562,8 @@ private:
             return false;
         QList<int> active;
         // Entries past the twelfth lie below the panel's bottom.
-        for (int i = 1; i <= std::min(12, editor->palette().count()); ++i)
-            if (editor->palette().kinds[i - 1] == QLatin1String("active"))
+        for (int i = 1; i <= std::min(12, editor->document().palette().count()); ++i)
+            if (editor->document().palette().kinds[i - 1] == QLatin1String("active"))
                 active << i;
         if (active.isEmpty())
             return false;
@@ -570,7 +571,7 @@ private:
         const QPoint beside(40 + pick(3), 50 * (entry - 1) + pick(40));
         send(panel, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, beside);
         send(panel, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, beside);
-        return level::state().pending.pending;
+        return level::editorState().pending.pending;
     }
 
     bool dropOnCanvas()
@@ -590,7 +591,7 @@ private:
         QWidget *canvas = mainControl("ImPositionObjects");
         if (!canvas || QApplication::activeModalWidget())
             return false;
-        const QList<level::Placement> &placed = level::state().placements;
+        const QList<level::Placement> &placed = LevelEditor::newest()->document().placements();
         for (qsizetype j = placed.size() - 1; j >= 0; --j) {
             const level::Placement &p = placed[j];
             if (p.kind != QLatin1String("active") || p.width < 3 || p.height < 3)

@@ -8,6 +8,7 @@
 #include "events/scripteditor.h"
 #include "events/timerdialog.h"
 #include "level/keycontrolsettings.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
 #include "level/movementtypechooser.h"
 #include "level/keychooser.h"
@@ -287,11 +288,11 @@ private slots:
 
         ErrorRecorder errors;
         MainWindow *form = openMainWindow();
-        const int before = control<LevelEditor>(form, "FrLevelEditor1")->palette().count();
+        const int before = control<LevelEditor>(form, "FrLevelEditor1")->document().palette().count();
         testsupport::answerFileDialog(chosen);
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
-        const level::Palette &palette = control<LevelEditor>(form, "FrLevelEditor1")->palette();
+        const level::Palette &palette = control<LevelEditor>(form, "FrLevelEditor1")->document().palette();
         if (kind.isEmpty()) {
             QCOMPARE(palette.count(), before);
             return;
@@ -330,7 +331,7 @@ private slots:
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY(QDir(spaced).removeRecursively());
         QCOMPARE(shownDirectory, spaced + QStringLiteral("/objects"));
-        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().count(), 0);
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->document().palette().count(), 0);
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -344,7 +345,7 @@ private slots:
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(QStringLiteral("ghost.bmp")), qPrintable(errors.messages[0]));
-        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().count(), 1);
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->document().palette().count(), 1);
         // The file was closed: it can be replaced at once.
         QVERIFY(QFile::remove(chosen));
     }
@@ -361,7 +362,7 @@ private slots:
             QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         }
         LevelEditor *level = control<LevelEditor>(form, "FrLevelEditor1");
-        QCOMPARE(level->palette().kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+        QCOMPARE(level->document().palette().kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
 
         // A pointer as a person moves it, in main-window coordinates.
         QWindow *window = form->windowHandle();
@@ -436,7 +437,7 @@ private slots:
         testsupport::answerFileDialog(m_work->file(QStringLiteral("objects/lake.bvt")));
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY(errors.messages.isEmpty());
-        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->palette().picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
+        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->document().palette().picturePaths, QStringList{m_work->file(QStringLiteral("objects/lake.bmp"))});
         // The palette shows the generated 96 x 64 picture: the tileset's fragment 4 in cell (1, 1).
         const QImage shown = thumbnailOf(control<LevelEditor>(form, "FrLevelEditor1"), 1)->picture();
         const QImage tiles = gfx::loadPicture(m_work->file(QStringLiteral("images/tileset.png")));

@@ -1,6 +1,7 @@
 // Bad input through the main window's object loading: odd object files and object pictures, the
 // working directory pointing nowhere useful, a full palette, and Enter in its edits.
 #include "app/mainwindow.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
 #include "sample/samplegen.h"
 #include "support/badfiles.h"
@@ -32,7 +33,7 @@ private:
         QTest::mouseClick(control<ui::SpeedButton>(m_form.get(), "sbLoadObject"), Qt::LeftButton);
     }
 
-    const level::Palette &palette() { return LevelEditor::newest()->palette(); }
+    const level::Palette &palette() { return LevelEditor::newest()->document().palette(); }
 
 private slots:
     void init()

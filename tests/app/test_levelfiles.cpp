@@ -3,12 +3,15 @@
 // content the level does not keep, and a table of bad files and failing saves, each of which
 // gives its error box and loses nothing: neither the level in the editor nor the file on disk.
 #include "levelwindow.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "support/badfiles.h"
 #include "support/testsupport.h"
 #include "support/writelimit.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QMenu>
 #include <QTest>
@@ -98,11 +101,11 @@ private slots:
         control<ui::SpeedButton>(m_form.get(), "SpeedButton1")->click();
         QCOMPARE(run("actNewLevel"), 0);
         QCOMPARE(m_form->windowTitle(), levelCaption);
-        QVERIFY(level::state().placements.isEmpty());
-        QVERIFY(!level::state().pending.pending);
-        QCOMPARE(level()->palette().count(), 2);
+        QVERIFY(LevelEditor::newest()->document().placements().isEmpty());
+        QVERIFY(!level::editorState().pending.pending);
+        QCOMPARE(level()->document().palette().count(), 2);
         QCOMPARE(canvas()->picture().pixel(20, 30), qRgb(0, 0, 0));
-        QVERIFY(level()->levelNeedsName());
+        QVERIFY(level()->document().needsName());
 
         // Opening shows the saved level at once, exactly as it was shown.
         control<ui::SpeedButton>(m_form.get(), "SpeedButton3")->click();
@@ -111,7 +114,7 @@ private slots:
         QCOMPARE(m_form->windowTitle(), levelCaption);
         QCOMPARE(placements(), saved);
         QCOMPARE(canvas()->picture(), shown);
-        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("first.tmx")));
+        QCOMPARE(level()->document().filePath(), levels(QStringLiteral("first.tmx")));
 
         // The opened level is the level: it drags, and saves back to its file.
         drag(QPoint(105, 155), QPoint(125, 165));
@@ -128,11 +131,11 @@ private slots:
         QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("уровень два"))), 1);
         verifyNoErrors();
         QCOMPARE(readFile(levels(QStringLiteral("start.tmx"))), old);
-        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("уровень два.tmx")));
+        QCOMPARE(level()->document().filePath(), levels(QStringLiteral("уровень два.tmx")));
         QVERIFY(readFile(levels(QStringLiteral("уровень два.tmx"))).contains("<object id=\"4\""));
         // A cancelled dialog writes nothing and keeps the file name.
         QCOMPARE(run("actSaveLevelAs"), 1);
-        QCOMPARE(level()->levelFilePath(), levels(QStringLiteral("уровень два.tmx")));
+        QCOMPARE(level()->document().filePath(), levels(QStringLiteral("уровень два.tmx")));
         QCOMPARE(testsupport::folderEntries(levels(QString())),
                  QStringList({QStringLiteral("start.tmx"), QStringLiteral("уровень два.tmx")}));
     }
@@ -226,7 +229,7 @@ private slots:
                    + " value=\"" + value + "\"/>\n";
         };
         const QByteArray eight = property("movement", "eight-directions");
-        for (const char *speed : {"40.5", "-1", "101", "", "1e2", " 4"})
+        for (const char *speed : {"40.5", "-1", "-0", "101", "0050", "+5", "", "1e2", " 4"})
             QTest::addRow("speed \"%s\"", speed) << "open" << "file" << moving(eight + property("speed", speed, "int"))
                                                 << QStringLiteral("object 7: the speed \"%1\" is not a whole number from 0 to 100").arg(QLatin1String(speed));
         for (const char *key : {"VL", "5 ", "", "left", "enter2"})
@@ -308,7 +311,7 @@ private slots:
 
         // The editor goes on: the level still saves to the file it had.
         if (command == QLatin1String("open")) {
-            QCOMPARE(level()->levelFilePath(), saved);
+            QCOMPARE(level()->document().filePath(), saved);
             QCOMPARE(run("actSaveLevel"), 0);
             verifyNoErrors();
             QVERIFY(readFile(saved).contains("x=\"500\""));

@@ -2,12 +2,15 @@
 // edit sequences with undo and redo at every point checked against the state and the canvas
 // pixels the same edits left before any undo, and the question before a level's unsaved changes
 // are lost, with each of its answers.
-#include "level/levelfile.h"
-#include "level/levelstate.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelstate.h"
 #include "levelwindow.h"
 #include "support/testsupport.h"
 #include "support/writelimit.h"
 #include "widgets/picturebox.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -148,10 +151,10 @@ private slots:
         QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(placements(), QString());
         QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(level::state().placements.size(), 1);
+        QCOMPARE(LevelEditor::newest()->document().placements().size(), 1);
         QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QTest::keySequence(m_form.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-        QCOMPARE(level::state().placements.size(), 1);
+        QCOMPARE(LevelEditor::newest()->document().placements().size(), 1);
         verifyNoErrors();
     }
 
@@ -203,22 +206,22 @@ private slots:
         QList<Snapshot> snapshots{snapshot()};
         int at = 0;
         for (const QString &edit : edits) {
-            const int before = level()->history()->count();
+            const int before = level()->document().history().count();
             perform(edit);
             if (edit == QLatin1String("undo")) {
                 at = std::max(at - 1, 0);
             } else if (edit == QLatin1String("redo")) {
                 at = std::min<int>(at + 1, int(snapshots.size()) - 1);
-            } else if (level()->history()->count() != before || level()->history()->index() != at) {
+            } else if (level()->document().history().count() != before || level()->document().history().index() != at) {
                 snapshots.resize(at + 1);
                 snapshots.append(snapshot());
                 at = int(snapshots.size()) - 1;
             }
-            QCOMPARE(level()->history()->index(), at);
+            QCOMPARE(level()->document().history().index(), at);
             QVERIFY2(placements() == snapshots[at].placements,
                      qPrintable(QStringLiteral("after \"%1\": %2, but the edits left %3").arg(edit, placements(), snapshots[at].placements)));
             QVERIFY2(canvas()->picture() == snapshots[at].canvas, qPrintable(QStringLiteral("the canvas after \"%1\"").arg(edit)));
-            QCOMPARE(level::state().selected, 0);
+            QCOMPARE(level::editorState().selected, 0);
         }
         QCOMPARE(int(snapshots.size()) - 1, steps);
         verifyNoErrors();
@@ -311,7 +314,7 @@ private slots:
         if (!file.isEmpty()) {
             QVERIFY(readFile(file).contains("x=\"100\" y=\"180\""));
             // A new level has no file; after closing or opening the saved one, it is the level's.
-            QCOMPARE(level()->levelFilePath(), command == QLatin1String("new") ? QString() : file);
+            QCOMPARE(level()->document().filePath(), command == QLatin1String("new") ? QString() : file);
         }
         QCOMPARE(QFileInfo::exists(levels(QStringLiteral("fresh.tmx"))), !file.isEmpty());
         if (command == QLatin1String("close"))

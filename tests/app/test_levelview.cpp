@@ -2,12 +2,15 @@
 // in view, a canvas that never shows an outdated picture, and real clicks on the palette's
 // thumbnails picking the thumbnail clicked.
 #include "graphics/pictures.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "levelwindow.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -26,7 +29,8 @@ class LevelViewTest : public QObject, protected levelwindow::Fixture {
     QImage levelAlone() const
     {
         QImage expected(canvas()->picture().size(), canvas()->picture().format());
-        level::redrawLevel(expected, level::state().placements);
+        QList<level::Placement> placed = LevelEditor::newest()->document().placements();
+        level::redrawLevel(expected, placed);
         return expected;
     }
 
@@ -190,10 +194,10 @@ private slots:
             auto *thumb = testsupport::newestControl<ui::PictureBox>(level(), QStringLiteral("thumbnail%1").arg(entry));
             QTest::mouseMove(thumb, QPoint(12, 8));
             // A real window system delivers the movement later.
-            QTRY_COMPARE(level::state().lastPalettePos, thumb->mapToParent(QPoint(12, 8)));
+            QTRY_COMPARE(level::editorState().lastPalettePos, thumb->mapToParent(QPoint(12, 8)));
             QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(12, 8));
-            QVERIFY(level::state().pending.pending);
-            QCOMPARE(level::state().pending.picturePath, pictures[entry - 1]);
+            QVERIFY(level::editorState().pending.pending);
+            QCOMPARE(level::editorState().pending.picturePath, pictures[entry - 1]);
         }
         verifyNoErrors();
     }

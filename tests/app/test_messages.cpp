@@ -6,11 +6,11 @@
 #include "textlanguage.h"
 
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
+#include "active/model/creatorstate.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
-#include "level/levelfile.h"
-#include "level/levelstate.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelstate.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
 #include "widgets/speedbutton.h"
@@ -99,7 +99,7 @@ public:
         : m_translations(code), m_cd(m_work.path())
     {
         sample::createSampleWorkspace(m_work.path());
-        level::resetState();
+        level::resetEditorState();
         active::resetState();
         m_main = std::make_unique<MainWindow>();
         m_main->setWorkingDirectory(m_work.path());
@@ -112,7 +112,7 @@ public:
     {
         m_creator.reset();
         m_main.reset();
-        level::resetState();
+        level::resetEditorState();
         active::resetState();
     }
 

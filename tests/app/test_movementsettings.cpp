@@ -4,12 +4,15 @@
 #include "level/keychooser.h"
 #include "level/keycontrolsettings.h"
 #include "level/levelfixture.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "level/movementtypechooser.h"
 #include "levelwindow.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -49,7 +52,7 @@ class MovementSettingsTest : public QObject, protected levelwindow::Fixture {
     const QPoint onA{110, 115};
     const QPoint onB{310, 115};
 
-    level::Movement movementOf(int index) const { return level::state().placements[index - 1].movement; }
+    level::Movement movementOf(int index) const { return LevelEditor::newest()->document().placements()[index - 1].movement; }
 
     // Opens the movement dialogs from the pop-up of the object at `at`, chooses "8 направлений",
     // answers the settings as `answer` says, and returns what they showed when they opened.
@@ -98,7 +101,8 @@ class MovementSettingsTest : public QObject, protected levelwindow::Fixture {
         level::Movement m;
         m.type = level::Movement::Type::EightDirections;
         m.speed = 40;
-        m.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+        // Right, up, left, down: the arrows.
+        m.keys = {QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vl"), QStringLiteral("vn")};
         return m;
     }
     static Answer arrowsAnswer()
@@ -129,8 +133,8 @@ private slots:
         QVERIFY(movementOf(1) == arrowsAt40());
         QVERIFY(movementOf(2) == level::Movement());
         QCOMPARE(item("actUndo")->text(), QStringLiteral("Отменить настройку перемещения"));
-        QCOMPARE(level()->history()->undoText(), QStringLiteral("настройку перемещения"));
-        QCOMPARE(level()->history()->command(level()->history()->index() - 1)->text(), QStringLiteral("настройка перемещения"));
+        QCOMPARE(level()->document().history().undoText(), QStringLiteral("настройку перемещения"));
+        QCOMPARE(level()->document().history().command(level()->document().history().index() - 1)->text(), QStringLiteral("настройка перемещения"));
 
         // B shows its own (none); A shows A's.
         const Shown onBShown = editMovement(onB, Answer{std::nullopt, {QString(), QString(), QString(), QString()}, QStringLiteral("SpeedButton2")});
@@ -143,10 +147,10 @@ private slots:
         QVERIFY(movementOf(1) == arrowsAt40());
         editMovement(onA, Answer{10, {QString(), QString(), QString(), QString()}, QString()});
         QVERIFY(movementOf(1) == arrowsAt40());
-        const int steps = level()->history()->count();
+        const int steps = level()->document().history().count();
         // An unchanged "Да" adds no step either.
         editMovement(onA, Answer{});
-        QCOMPARE(level()->history()->count(), steps);
+        QCOMPARE(level()->document().history().count(), steps);
         verifyNoErrors();
     }
 
@@ -174,9 +178,9 @@ private slots:
         editMovement(onB, arrowsAnswer());
         QCOMPARE(run("actSaveLevelAs", levels(QStringLiteral("moving.tmx"))), 1);
         QCOMPARE(run("actNewLevel"), 0);
-        QCOMPARE(level::state().placements.size(), 0);
+        QCOMPARE(LevelEditor::newest()->document().placements().size(), 0);
         QCOMPARE(run("actOpenLevel", levels(QStringLiteral("moving.tmx"))), 1);
-        QCOMPARE(level::state().placements.size(), 2);
+        QCOMPARE(LevelEditor::newest()->document().placements().size(), 2);
         QVERIFY(movementOf(1) == level::Movement());
         QVERIFY(movementOf(2) == arrowsAt40());
         // The dialogs open on what the file held.

@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "events/comparisondialog.h"
 #include "events/timerdialog.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
@@ -348,7 +348,7 @@ Walk Walker::run()
     m_work = std::make_unique<testsupport::TempWorkspace>();
     sample::createSampleWorkspace(m_work->path());
     testsupport::CurrentDirectory cd(m_work->path());
-    level::resetState();
+    level::resetEditorState();
     testsupport::ErrorRecorder errors;
     m_main.reset(createStartupWindows(m_work->path()));
     m_main->show();
@@ -363,7 +363,7 @@ Walk Walker::run()
     workingDirectoryChooser();
 
     m_main.reset();
-    level::resetState();
+    level::resetEditorState();
     for (const QString &message : errors.messages)
         m_walk.problems << QStringLiteral("error box: ") + message;
     return m_walk;

@@ -11,7 +11,7 @@
 #include "background/render.h"
 #include "background/tileset.h"
 #include "editordriver.h"
-#include "level/levelfile.h"
+#include "level/model/levelfile.h"
 #include "sample/samplegen.h"
 #include "statesnapshot.h"
 #include "support/pngfiles.h"

@@ -2,7 +2,7 @@
 // did not write: "сгенерировать код" in the background editor and "Создание объекта" in the
 // active object creator, driven through their windows on a 1280 x 1024 screen.
 #include "active/activeobjectcreator.h"
-#include "active/creatorstate.h"
+#include "active/model/creatorstate.h"
 #include "background/backgroundeditor.h"
 #include "background/fragments.h"
 #include "editordriver.h"

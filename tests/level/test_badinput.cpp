@@ -5,8 +5,9 @@
 #include "graphics/pictures.h"
 #include "level/keychooser.h"
 #include "level/keycontrolsettings.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "levelfixture.h"
 #include "support/badfiles.h"
 #include "support/testsupport.h"
@@ -79,6 +80,7 @@ class LevelBadInputTest : public QObject {
 
     std::unique_ptr<testsupport::TempWorkspace> m_ws;
     std::unique_ptr<testsupport::ErrorRecorder> m_errors;
+    std::unique_ptr<level::LevelDocument> m_level;
     std::unique_ptr<LevelEditor> m_frame;
 
     ui::PictureBox *canvas() const { return control<ui::PictureBox>(m_frame.get(), "ImPositionObjects"); }
@@ -151,10 +153,11 @@ class LevelBadInputTest : public QObject {
 private slots:
     void init()
     {
-        level::resetState();
+        level::resetEditorState();
         m_ws = std::make_unique<testsupport::TempWorkspace>();
         m_errors = std::make_unique<testsupport::ErrorRecorder>();
-        m_frame = std::make_unique<LevelEditor>();
+        m_level = std::make_unique<level::LevelDocument>();
+        m_frame = std::make_unique<LevelEditor>(*m_level);
         m_frame->start();
     }
 
@@ -182,20 +185,20 @@ private slots:
         addEntry(bad);
         QCOMPARE(m_errors->messages.size(), 1);
         verifyNamed(m_errors->messages[0], bad, reason);
-        QCOMPARE(m_frame->palette().picturePaths, (QStringList{good, bad}));
+        QCOMPARE(m_level->palette().picturePaths, (QStringList{good, bad}));
         QVERIFY(testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail1")));
         QVERIFY(!testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail2")));
 
         addEntry(good);
         QCOMPARE(m_errors->messages.size(), 2);
         verifyNamed(m_errors->messages[1], bad, reason);
-        QCOMPARE(m_frame->palette().count(), 3);
+        QCOMPARE(m_level->palette().count(), 3);
         QVERIFY(!testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail3")));
 
         // Entry 1 can still be picked and placed.
         place(1, QPoint(30, 30));
         QCOMPARE(m_errors->messages.size(), 2);
-        QCOMPARE(level::state().placements.size(), 1);
+        QCOMPARE(m_level->placements().size(), 1);
         QCOMPARE(canvasPixel(31, 31), green.rgb());
     }
 
@@ -225,7 +228,7 @@ private slots:
         QCOMPARE(shown.pixel(37, 37) == blue.rgb(), visible); // 1 x 1 fits as 38 x 38
         place(1, QPoint(50, 60));
         QCOMPARE(m_errors->messages, QStringList());
-        const level::Placement &placed = level::state().placements.value(0);
+        const level::Placement &placed = m_level->placements().value(0);
         QCOMPARE(QSize(placed.width, placed.height), size);
         QCOMPARE(canvasPixel(50, 60), blue.rgb());
     }
@@ -259,7 +262,7 @@ private slots:
             // Drag the object to its next place; the press lands inside it, wherever it is.
             drag(at + QPoint(10, 10), next - at);
             at = next;
-            QCOMPARE(QPoint(level::state().placements[0].x, level::state().placements[0].y), at);
+            QCOMPARE(QPoint(m_level->placements()[0].x, m_level->placements()[0].y), at);
             QCOMPARE(m_errors->messages.size(), expected);
 
             const QByteArray where = "at " + QByteArray::number(at.x()) + ", " + QByteArray::number(at.y());
@@ -268,7 +271,7 @@ private slots:
             ++expected;
             QVERIFY2(m_errors->messages.size() == expected, where.constData());
             verifyNamed(m_errors->messages.last(), victim, reason);
-            QCOMPARE(level::state().placements.size(), 2);
+            QCOMPARE(m_level->placements().size(), 2);
             QCOMPARE(canvasPixel(301, 301), black); // the redraw stopped before the later object
             moveOver(canvas(), QPoint(501, 501));
             ++expected;
@@ -278,7 +281,7 @@ private slots:
             moveOver(canvas(), QPoint(502, 502));
             QVERIFY2(m_errors->messages.size() == expected, where.constData());
             QCOMPARE(canvasPixel(301, 301), red.rgb());
-            QCOMPARE(level::state().placements[0].width, 20);
+            QCOMPARE(m_level->placements()[0].width, 20);
             if (canvas()->picture().rect().contains(at + QPoint(10, 10)))
                 QCOMPARE(canvasPixel(at.x() + 10, at.y() + 10), blue.rgb());
         }
@@ -307,7 +310,7 @@ private slots:
         QVERIFY(testsupport::writeFile(path, bytes));
         moveOver(canvas(), QPoint(600, 600));
         QCOMPARE(m_errors->messages, QStringList());
-        const level::Placement &placed = level::state().placements[0];
+        const level::Placement &placed = m_level->placements()[0];
         QCOMPARE(QSize(placed.width, placed.height), size);
         const QImage expected = gfx::loadPicture(path);
         const QRect visible = QRect(QPoint(100, 100), size).intersected(canvas()->picture().rect());
@@ -316,7 +319,7 @@ private slots:
         // Hit exactly over its new size.
         const QPoint inside(100 + size.width() - 1, 100 + size.height() - 1);
         press(canvas(), Qt::LeftButton, inside);
-        QCOMPARE(level::state().selected, size.width() > 1 && size.height() > 1 ? 1 : 0);
+        QCOMPARE(level::editorState().selected, size.width() > 1 && size.height() > 1 ? 1 : 0);
         release(canvas(), Qt::LeftButton, inside);
     }
 
@@ -341,7 +344,7 @@ private slots:
 
         click(canvas(), QPoint(40, 40));
         QCOMPARE(m_errors->messages.size(), 2);
-        QVERIFY(level::state().pending.pending);
+        QVERIFY(level::editorState().pending.pending);
 
         restore(path, picture);
         moveOver(canvas(), QPoint(60, 60));
@@ -362,7 +365,7 @@ private slots:
         addEntry(extra, ws::kindActive);
         QCOMPARE(m_errors->messages.size(), 1);
         verifyNamed(m_errors->messages[0], extra, QStringLiteral("palette is full"));
-        QCOMPARE(m_frame->palette().count(), level::paletteCapacity);
+        QCOMPARE(m_level->palette().count(), level::paletteCapacity);
         QVERIFY(!testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail21")));
 
         for (int j = 0; j < level::placementCapacity; ++j)
@@ -375,8 +378,8 @@ private slots:
         }
         QCOMPARE(m_errors->messages.size(), 3);
         verifyNamed(m_errors->messages[2], path, QStringLiteral("level is full"));
-        QCOMPARE(level::state().placements.size(), level::placementCapacity);
-        QVERIFY(level::state().pending.pending);
+        QCOMPARE(m_level->placements().size(), level::placementCapacity);
+        QVERIFY(level::editorState().pending.pending);
         moveOver(canvas(), QPoint(10, 10));
         QCOMPARE(canvasPixel(496, 201), green.rgb()); // the 100th object is drawn
         QCOMPARE(m_errors->messages.size(), 3);

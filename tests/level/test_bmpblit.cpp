@@ -1,4 +1,4 @@
-#include "level/bmpblit.h"
+#include "level/model/bmpblit.h"
 #include "support/testsupport.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"

@@ -1,6 +1,7 @@
 #include "level/keycontrolsettings.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "level/movementtypechooser.h"
 #include "level/keychooser.h"
 #include "levelfixture.h"
@@ -30,9 +31,9 @@ const QColor red(200, 0, 0);
 const QColor green(0, 180, 0);
 const QColor blue(0, 0, 220);
 
-level::LevelState &st()
+level::EditorState &st()
 {
-    return level::state();
+    return level::editorState();
 }
 
 QPoint position(const level::Placement &p)
@@ -46,6 +47,7 @@ class TestLevelEditor : public QObject {
 
     std::unique_ptr<testsupport::TempWorkspace> ws;
     std::unique_ptr<testsupport::ErrorRecorder> errors;
+    std::unique_ptr<level::LevelDocument> document;
     LevelEditor *frame = nullptr;
 
     ui::PictureBox *canvas() const { return control<ui::PictureBox>(frame, "ImPositionObjects"); }
@@ -106,10 +108,11 @@ class TestLevelEditor : public QObject {
 private slots:
     void init()
     {
-        level::resetState();
+        level::resetEditorState();
         ws = std::make_unique<testsupport::TempWorkspace>();
         errors = std::make_unique<testsupport::ErrorRecorder>();
-        frame = new LevelEditor;
+        document = std::make_unique<level::LevelDocument>();
+        frame = new LevelEditor(*document);
         frame->start();
     }
 
@@ -141,16 +144,16 @@ private slots:
         addObject(QStringLiteral("wide"), testsupport::patternPicture(137, 81));
         addObject(QStringLiteral("tall"), testsupport::patternPicture(20, 80), ws::kindActive);
         addObject(QStringLiteral("wide"), testsupport::patternPicture(137, 81));
-        QCOMPARE(frame->palette().count(), 3);
-        QCOMPARE(frame->palette().kinds, QStringList({ws::kindFon, ws::kindActive, ws::kindFon}));
-        QCOMPARE(frame->palette().picturePaths[0], frame->palette().picturePaths[2]);
+        QCOMPARE(frame->document().palette().count(), 3);
+        QCOMPARE(frame->document().palette().kinds, QStringList({ws::kindFon, ws::kindActive, ws::kindFon}));
+        QCOMPARE(frame->document().palette().picturePaths[0], frame->document().palette().picturePaths[2]);
         for (int i = 1; i <= 3; ++i) {
             ui::PictureBox *thumb = thumbnail(i);
             QVERIFY(thumb);
             QCOMPARE(thumb->parentWidget(), panel());
             QCOMPARE(thumb->geometry(), QRect(0, 50 * (i - 1), 38, 40));
             QVERIFY(thumb->proportional());
-            QCOMPARE(thumb->picture(), gfx::loadPicture(frame->palette().picturePaths[i - 1]));
+            QCOMPARE(thumb->picture(), gfx::loadPicture(frame->document().palette().picturePaths[i - 1]));
         }
         QVERIFY(errors->messages.isEmpty());
     }
@@ -167,8 +170,8 @@ private slots:
         } catch (const gfx::Error &e) {
             QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
         }
-        QCOMPARE(frame->palette().count(), 3);
-        QCOMPARE(frame->palette().picturePaths[1], missing);
+        QCOMPARE(frame->document().palette().count(), 3);
+        QCOMPARE(frame->document().palette().picturePaths[1], missing);
         QVERIFY(thumbnail(1));
         QVERIFY(!thumbnail(2));
         QVERIFY(!thumbnail(3));
@@ -180,8 +183,8 @@ private slots:
         for (int i = 0; i < level::paletteCapacity; ++i)
             frame->addEntry(path, ws::kindFon);
         QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(path, ws::kindActive));
-        QCOMPARE(frame->palette().count(), level::paletteCapacity);
-        QVERIFY(!frame->palette().kinds.contains(ws::kindActive));
+        QCOMPARE(frame->document().palette().count(), level::paletteCapacity);
+        QVERIFY(!frame->document().palette().kinds.contains(ws::kindActive));
         QVERIFY(thumbnail(20));
     }
 
@@ -211,7 +214,7 @@ private slots:
         QCOMPARE(st().pending.pending, picked > 0);
         if (picked > 0) {
             QCOMPARE(st().pending.picturePath, paths[picked - 1]);
-            QCOMPARE(st().pending.kind, frame->palette().kinds[picked - 1]);
+            QCOMPARE(st().pending.kind, frame->document().palette().kinds[picked - 1]);
         }
     }
 
@@ -236,8 +239,8 @@ private slots:
         pick(2);
         QCOMPARE(st().pending.picturePath, second);
         dropAt(QPoint(40, 40));
-        QCOMPARE(st().placements.size(), 1);
-        QCOMPARE(st().placements[0].picturePath, second);
+        QCOMPARE(frame->document().placements().size(), 1);
+        QCOMPARE(frame->document().placements()[0].picturePath, second);
     }
 
     void startClearsThePendingObject()
@@ -247,7 +250,7 @@ private slots:
         frame->start();
         QVERIFY(!st().pending.pending);
         click(canvas(), QPoint(5, 5));
-        QVERIFY(st().placements.isEmpty());
+        QVERIFY(frame->document().placements().isEmpty());
     }
 
     void canvasIsBlankUntilTheFirstMoveAndBlackAfter()
@@ -268,13 +271,13 @@ private slots:
         moveOver(canvas(), QPoint(100, 120));
         // The pending object follows the pointer before it is dropped.
         QCOMPARE(canvas()->picture().copy(100, 120, 24, 16), picture);
-        QVERIFY(st().placements.isEmpty());
+        QVERIFY(frame->document().placements().isEmpty());
 
         // The press and release land elsewhere; the drop uses the last movement's position.
         press(canvas(), Qt::LeftButton, QPoint(300, 200));
         release(canvas(), Qt::LeftButton, QPoint(300, 200));
-        QCOMPARE(st().placements.size(), 1);
-        const level::Placement &p = st().placements[0];
+        QCOMPARE(frame->document().placements().size(), 1);
+        const level::Placement &p = frame->document().placements()[0];
         QCOMPARE(p.picturePath, path);
         QCOMPARE(p.kind, ws::kindActive);
         QCOMPARE(position(p), QPoint(100, 120));
@@ -291,8 +294,8 @@ private slots:
         place(1, QPoint(10, 10));
         moveOver(canvas(), QPoint(50, 50));
         click(canvas(), QPoint(50, 50));
-        QCOMPARE(st().placements.size(), 1);
-        QCOMPARE(position(st().placements[0]), QPoint(10, 10));
+        QCOMPARE(frame->document().placements().size(), 1);
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(10, 10));
     }
 
     void droppingOntoAnExistingObjectMovesNothing()
@@ -306,9 +309,9 @@ private slots:
         QCOMPARE(st().selected, 1);
         release(canvas(), Qt::LeftButton, QPoint(60, 60));
         QCOMPARE(st().selected, 0);
-        QCOMPARE(st().placements.size(), 2);
-        QCOMPARE(position(st().placements[0]), QPoint(50, 50));
-        QCOMPARE(position(st().placements[1]), QPoint(60, 60));
+        QCOMPARE(frame->document().placements().size(), 2);
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(50, 50));
+        QCOMPARE(position(frame->document().placements()[1]), QPoint(60, 60));
         QCOMPARE(canvasPixel(61, 61), blue.rgb());
         QCOMPARE(canvasPixel(51, 51), red.rgb());
     }
@@ -354,11 +357,11 @@ private slots:
         moveOver(canvas(), QPoint(125, 140), Qt::LeftButton);
         release(canvas(), Qt::LeftButton, QPoint(125, 140));
         // The first displacement counts from the last movement before the press.
-        QCOMPARE(position(st().placements[0]), QPoint(120, 135));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(120, 135));
         QCOMPARE(canvasPixel(121, 136), green.rgb());
         QCOMPARE(canvasPixel(11, 11), qRgb(0, 0, 0));
         moveOver(canvas(), QPoint(300, 300));
-        QCOMPARE(position(st().placements[0]), QPoint(120, 135));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(120, 135));
     }
 
     // Real pointer input on the shown frame: only the left button holds the pointer to the
@@ -373,13 +376,13 @@ private slots:
         QTest::mouseRelease(window, Qt::RightButton, {}, onCanvas(-4, 20)); // between panel and canvas
         QCOMPARE(st().selected, 1);
         QTest::mouseMove(window, onCanvas(60, 80));
-        QCOMPARE(position(st().placements[0]), QPoint(50, 70));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(50, 70));
         QCOMPARE(canvasPixel(51, 71), green.rgb());
         // The next release over the canvas lets go.
         QTest::mouseClick(window, Qt::RightButton, {}, onCanvas(60, 80));
         QCOMPARE(st().selected, 0);
         QTest::mouseMove(window, onCanvas(90, 90));
-        QCOMPARE(position(st().placements[0]), QPoint(50, 70));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(50, 70));
     }
 
     // A right-button press on the canvas released over the palette picks there, and the moves
@@ -400,7 +403,7 @@ private slots:
         QCOMPARE(st().lastCanvasPos, QPoint(110, 110));
         QTest::mouseRelease(window, Qt::RightButton, {}, besideBall);
         QVERIFY(st().pending.pending);
-        QCOMPARE(st().pending.picturePath, frame->palette().picturePaths[1]);
+        QCOMPARE(st().pending.picturePath, frame->document().palette().picturePaths[1]);
         QCOMPARE(st().selected, 1); // released over the palette, not the canvas
 
         st().pending.pending = false;
@@ -433,13 +436,13 @@ private slots:
         const QImage before = canvas()->picture();
 
         QTest::mouseMove(window, panel()->mapTo(frame, QPoint(30, 300)));
-        QCOMPARE(position(st().placements[0]), QPoint(90, 390));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(90, 390));
         QCOMPARE(canvas()->picture(), before); // no redraw over the panel
         QTest::mouseMove(window, panel()->mapTo(frame, QPoint(35, 290)));
-        QCOMPARE(position(st().placements[0]), QPoint(95, 380));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(95, 380));
 
         QTest::mouseMove(window, onCanvas(115, 105));
-        QCOMPARE(position(st().placements[0]), QPoint(100, 375));
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(100, 375));
         QCOMPARE(canvasPixel(101, 376), green.rgb());
     }
 
@@ -452,7 +455,7 @@ private slots:
 
         gfx::saveBmp(solidPicture(40, 30, blue), path);
         moveOver(canvas(), QPoint(200, 200));
-        QCOMPARE(QSize(st().placements[0].width, st().placements[0].height), QSize(40, 30));
+        QCOMPARE(QSize(frame->document().placements()[0].width, frame->document().placements()[0].height), QSize(40, 30));
         QCOMPARE(canvasPixel(48, 38), blue.rgb());
         press(canvas(), Qt::LeftButton, QPoint(45, 35));
         QCOMPARE(st().selected, 1);
@@ -522,12 +525,12 @@ private slots:
         const QString path = addObject(QStringLiteral("dot"), solidPicture(4, 4, red));
         for (int j = 0; j < level::placementCapacity; ++j)
             place(1, QPoint(j * 5, 300));
-        QCOMPARE(st().placements.size(), level::placementCapacity);
+        QCOMPARE(frame->document().placements().size(), level::placementCapacity);
         QVERIFY(errors->messages.isEmpty());
         pick(1);
         dropAt(QPoint(600, 600));
         QCOMPARE(errors->messages.size(), 1);
-        QCOMPARE(st().placements.size(), level::placementCapacity);
+        QCOMPARE(frame->document().placements().size(), level::placementCapacity);
         QVERIFY(st().pending.pending);
         QCOMPARE(st().pending.picturePath, path);
     }
@@ -563,9 +566,9 @@ private slots:
         QCOMPARE(errors->messages.size(), 4);
         for (const QString &message : std::as_const(errors->messages))
             QVERIFY2(message.contains(badPath), qPrintable(message));
-        QCOMPARE(st().placements.size(), 3);
-        QCOMPARE(position(st().placements[0]), QPoint(13, 10));
-        QCOMPARE(st().placements[1].picturePath, badPath);
+        QCOMPARE(frame->document().placements().size(), 3);
+        QCOMPARE(position(frame->document().placements()[0]), QPoint(13, 10));
+        QCOMPARE(frame->document().placements()[1].picturePath, badPath);
         QCOMPARE(canvasPixel(14, 11), green.rgb());
         QCOMPARE(canvasPixel(91, 11), qRgb(0, 0, 0)); // the redraw stopped before the last object
 
@@ -586,13 +589,13 @@ private slots:
         pick(2);
         dropAt(QPoint(60, 60));
         QCOMPARE(errors->messages.size(), 2); // the movement and the drop, one each
-        QCOMPARE(st().placements.size(), 2);
+        QCOMPARE(frame->document().placements().size(), 2);
         QVERIFY(st().pending.pending);
 
         gfx::saveBmp(saved, first);
         click(canvas(), QPoint(60, 60));
         QCOMPARE(errors->messages.size(), 2);
-        QCOMPARE(st().placements.size(), 3);
+        QCOMPARE(frame->document().placements().size(), 3);
         QVERIFY(!st().pending.pending);
     }
 
@@ -625,9 +628,9 @@ private slots:
 
         for (const QString &name : {QStringLiteral("meadow"), QStringLiteral("hero")}) {
             const QString objectFile = ws->objects() + QLatin1Char('/') + name + QStringLiteral(".bvt");
-            frame->addEntry(ws::picturePathFor(objectFile), ws::readObjectKind(objectFile));
+            frame->addEntry(ws::siblingPath(objectFile, ws::Sibling::Picture), ws::readObjectKind(objectFile));
         }
-        QCOMPARE(frame->palette().kinds, QStringList({ws::kindFon, ws::kindActive}));
+        QCOMPARE(frame->document().palette().kinds, QStringList({ws::kindFon, ws::kindActive}));
 
         place(1, QPoint(0, 0));
         place(2, QPoint(200, 200));
@@ -639,7 +642,7 @@ private slots:
         press(canvas(), Qt::LeftButton, QPoint(205, 205));
         moveOver(canvas(), QPoint(55, 45), Qt::LeftButton);
         release(canvas(), Qt::LeftButton, QPoint(55, 45));
-        QCOMPARE(position(st().placements[1]), QPoint(50, 40));
+        QCOMPARE(position(frame->document().placements()[1]), QPoint(50, 40));
         QCOMPARE(canvas()->picture().copy(50, 40, 16, 16), strip.copy(16, 0, 16, 16));
 
         frame->show();

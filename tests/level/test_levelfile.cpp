@@ -3,8 +3,8 @@
 // layers in file order), and what opening refuses or leaves out.
 #include "graphics/error.h"
 #include "graphics/pictures.h"
-#include "level/levelfile.h"
-#include "level/levelrender.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelrender.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -274,8 +274,8 @@ private slots:
         moving.x = 50;
         moving.movement.type = level::Movement::Type::EightDirections;
         moving.movement.speed = speed;
-        for (int d = 0; d < level::directionCount; ++d)
-            moving.movement.keys[size_t(d)] = keys[d];
+        for (int d = 0; d < runtime::directionCount; ++d)
+            moving.movement.key(level::settingsOrder[size_t(d)]) = keys[d];
         const QString path = file(QStringLiteral("moving.tmx"));
         level::saveLevel(path, {still, moving});
 
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(bytes.contains("<property name=\"movement\" value=\"eight-directions\"/>"));
         QVERIFY(bytes.contains("<property name=\"speed\" type=\"int\" value=\"" + QByteArray::number(speed) + "\"/>"));
         const char *const names[] = {"key-left", "key-right", "key-up", "key-down"};
-        for (int d = 0; d < level::directionCount; ++d)
+        for (int d = 0; d < runtime::directionCount; ++d)
             QCOMPARE(bytes.contains(QByteArray("name=\"") + names[d] + "\""), !keys[d].isEmpty());
 
         const level::OpenedLevel opened = level::openLevel(path);
@@ -308,17 +308,17 @@ private slots:
         QCOMPARE(bytes.count("height=\"40\"/>"), 2);
     }
 
-    // A refused value is named where it stands: the property's line and column.
+    // A refused value is named where it stands: the property's line, and its column after its tag.
     void movementRefusalSaysWhere()
     {
+        const QByteArray speed = "  <property name=\"speed\" type=\"int\" value=\"40.5\"/>";
         const QByteArray bytes = mapAround("<objectgroup>\n<object id=\"4\" gid=\"1\" x=\"0\" y=\"30\">\n<properties>\n"
                                            "<property name=\"movement\" value=\"eight-directions\"/>\n"
-                                           "  <property name=\"speed\" type=\"int\" value=\"40.5\"/>\n"
-                                           "</properties>\n</object>\n</objectgroup>\n");
-        const int line = int(bytes.left(bytes.indexOf("  <property name=\"speed\"")).count('\n')) + 1;
+                                           + speed + "\n</properties>\n</object>\n</objectgroup>\n");
+        const int line = int(bytes.left(bytes.indexOf(speed)).count('\n')) + 1;
         const QString refusal = refusalOf(bytes);
-        QVERIFY2(refusal.contains(QStringLiteral("line %1, column ").arg(line)), qPrintable(refusal));
-        QVERIFY2(refusal.contains(QStringLiteral("object 4: the speed \"40.5\"")), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("\": line %1, column %2: object 4: the speed \"40.5\"").arg(line).arg(speed.size())),
+                 qPrintable(refusal));
     }
 
     // Without "movement", a speed or a key belongs to some other tool: left out, never refused.

@@ -5,12 +5,10 @@
 // The tools must print no warning on the way.
 #include "graphics/error.h"
 #include "graphics/pictures.h"
-#include "level/bmpblit.h"
-#include "level/levelfile.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
-#include "mapfiles/mapreader.h"
-#include "mapfiles/xmlsource.h"
+#include "level/model/bmpblit.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "support/testsupport.h"
 #include "support/toolenvironment.h"
 #include "workspace/objectfiles.h"
@@ -516,13 +514,6 @@ private slots:
         } catch (const gfx::Error &error) {
             QFAIL(qPrintable(QStringLiteral("the level Tiled wrote cannot be opened: %1\n%2")
                                  .arg(error.message(), QString::fromUtf8(testsupport::readFile(backPath)))));
-        }
-
-        // Tiled's TMX is plain XML, which the fast reader takes apart itself.
-        try {
-            mapfiles::readMap(backPath, mapfiles::XmlReading::PlainOnly);
-        } catch (const mapfiles::UnsupportedXml &) {
-            QFAIL("the level Tiled wrote is left to the full XML reader");
         }
 
         // Half pixels go to the even neighbour: 10.5 -> 10, 11.5 -> 12, -3.5 -> -4, -2.5 -> -2.

@@ -1,8 +1,8 @@
 // The level canvas's redraw, which draws from the top object down and reads only what remains
 // visible: it must show exactly what drawing every object in placement order shows, and open
 // and size every object, covered or not, at every redraw.
-#include "level/coveredspans.h"
-#include "level/levelrender.h"
+#include "level/model/coveredspans.h"
+#include "level/model/levelrender.h"
 #include "support/testsupport.h"
 #include "graphics/canvas.h"
 #include "graphics/error.h"

@@ -1,9 +1,14 @@
-#include "level/levelstate.h"
-#include "level/palette.h"
-#include "level/placement.h"
+#include "level/model/leveldocument.h"
+#include "level/model/levelstate.h"
+#include "level/model/phonekeys.h"
+#include "runtime/keys.h"
+#include "level/model/palette.h"
+#include "level/model/placement.h"
 #include "graphics/error.h"
 
 #include <QTest>
+
+#include <set>
 
 using namespace level;
 
@@ -32,7 +37,7 @@ class TestLevelState : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetState(); }
+    void init() { resetEditorState(); }
 
     void pickEntry_data()
     {
@@ -106,62 +111,69 @@ private slots:
         QCOMPARE(level::hitPlacement(placements, press), hit);
     }
 
+    // The keypad's buttons stand for the game's keys: each of the nineteen once.
+    void keypadButtonsCoverEveryKeyOnce()
+    {
+        std::set<runtime::Key> keys;
+        for (const PhoneKey &key : phoneKeys()) {
+            const std::optional<runtime::Key> pressed = runtime::keyForCode(key.code);
+            QVERIFY2(pressed, key.code);
+            QCOMPARE(runtime::codeOf(*pressed), std::string_view(key.code));
+            QVERIFY(isKeyCode(QLatin1String(key.code)));
+            keys.insert(*pressed);
+        }
+        QCOMPARE(int(keys.size()), runtime::keyCount);
+        QVERIFY(!isKeyCode(QStringLiteral("VL")));
+        QVERIFY(!isKeyCode(QString()));
+    }
+
     void pressKeepsTheSelectionWhenNothingIsHit()
     {
-        LevelState &s = state();
-        s.placements = {placed(10, 10, 20, 20)};
-        QCOMPARE(pressAt(s, QPoint(15, 15)), 1);
+        EditorState &s = editorState();
+        const QList<Placement> placements{placed(10, 10, 20, 20)};
+        QCOMPARE(pressAt(s, placements, QPoint(15, 15)), 1);
         QCOMPARE(s.selected, 1);
-        QCOMPARE(pressAt(s, QPoint(200, 200)), 0);
+        QCOMPARE(pressAt(s, placements, QPoint(200, 200)), 0);
         QCOMPARE(s.selected, 1);
     }
 
     void followPointerMovesOnlyTheSelectedObject()
     {
-        LevelState &s = state();
-        s.placements = {placed(10, 10, 20, 20), placed(100, 100, 5, 5)};
+        EditorState &s = editorState();
+        LevelDocument level;
+        level.place(placed(10, 10, 20, 20));
+        level.place(placed(100, 100, 5, 5));
         s.lastCanvasPos = QPoint(40, 40);
-        followPointer(s, s.lastCanvasPos, QPoint(50, 35));
-        QCOMPARE(s.placements[0].x, 10);
+        followPointer(s, level, s.lastCanvasPos, QPoint(50, 35));
+        QCOMPARE(level.placement(1).x, 10);
         QCOMPARE(s.lastCanvasPos, QPoint(50, 35));
 
         s.selected = 2;
-        followPointer(s, s.lastCanvasPos, QPoint(45, 60));
-        QCOMPARE(QPoint(s.placements[1].x, s.placements[1].y), QPoint(95, 125));
-        QCOMPARE(QPoint(s.placements[0].x, s.placements[0].y), QPoint(10, 10));
+        followPointer(s, level, s.lastCanvasPos, QPoint(45, 60));
+        QCOMPARE(QPoint(level.placement(2).x, level.placement(2).y), QPoint(95, 125));
+        QCOMPARE(QPoint(level.placement(1).x, level.placement(1).y), QPoint(10, 10));
 
         // The palette keeps its own last position: the first displacement there is measured
         // from wherever the pointer was last seen over the panel.
         s.lastPalettePos = QPoint(5, 5);
-        followPointer(s, s.lastPalettePos, QPoint(30, 300));
-        QCOMPARE(QPoint(s.placements[1].x, s.placements[1].y), QPoint(120, 420));
+        followPointer(s, level, s.lastPalettePos, QPoint(30, 300));
+        QCOMPARE(QPoint(level.placement(2).x, level.placement(2).y), QPoint(120, 420));
         QCOMPARE(s.lastCanvasPos, QPoint(45, 60));
+        // Following the pointer is no undo step: only the two placements are.
+        QCOMPARE(level.history().count(), 2);
     }
 
-    void placePendingUsesTheLastCanvasPositionAndTheKind()
+    void pendingPlacementUsesTheLastCanvasPositionAndTheKind()
     {
-        LevelState &s = state();
+        EditorState &s = editorState();
         s.pending = {true, QStringLiteral("/w/objects/hero.bmp"), QStringLiteral("active"),
                      QStringLiteral("/w/objects/hero.bvt")};
         s.lastCanvasPos = QPoint(-7, 300);
-        placePending(s);
-        QCOMPARE(s.placements.size(), 1);
-        QCOMPARE(s.placements[0].picturePath, QStringLiteral("/w/objects/hero.bmp"));
-        QCOMPARE(s.placements[0].kind, QStringLiteral("active"));
-        QCOMPARE(s.placements[0].objectFile, QStringLiteral("/w/objects/hero.bvt"));
-        QCOMPARE(QPoint(s.placements[0].x, s.placements[0].y), QPoint(-7, 300));
-    }
-
-    void placePendingRefusesTheHundredAndFirst()
-    {
-        LevelState &s = state();
-        for (int j = 0; j < placementCapacity; ++j)
-            s.placements.append(placed(j, j, 1, 1));
-        s.pending = {true, QStringLiteral("/w/objects/late.bmp"), QStringLiteral("fon"), QString()};
-        QVERIFY_THROWS_EXCEPTION(gfx::Error, placePending(s));
-        QCOMPARE(s.placements.size(), placementCapacity);
-        QVERIFY(s.pending.pending);
-        QCOMPARE(s.pending.picturePath, QStringLiteral("/w/objects/late.bmp"));
+        const Placement p = pendingPlacement(s);
+        QCOMPARE(p.picturePath, QStringLiteral("/w/objects/hero.bmp"));
+        QCOMPARE(p.kind, QStringLiteral("active"));
+        QCOMPARE(p.objectFile, QStringLiteral("/w/objects/hero.bvt"));
+        QCOMPARE(QPoint(p.x, p.y), QPoint(-7, 300));
     }
 };
 

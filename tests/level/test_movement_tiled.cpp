@@ -4,8 +4,8 @@
 // open with the edited settings.
 #include "graphics/error.h"
 #include "graphics/pictures.h"
-#include "level/levelfile.h"
-#include "level/levelstate.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelstate.h"
 #include "support/testsupport.h"
 #include "support/toolenvironment.h"
 #include "workspace/objectfiles.h"
@@ -26,8 +26,8 @@ level::Movement moving(int speed, const QStringList &keys)
     level::Movement m;
     m.type = level::Movement::Type::EightDirections;
     m.speed = speed;
-    for (int d = 0; d < level::directionCount; ++d)
-        m.keys[size_t(d)] = keys[d];
+    for (int d = 0; d < runtime::directionCount; ++d)
+        m.key(level::settingsOrder[size_t(d)]) = keys[d];
     return m;
 }
 

@@ -227,7 +227,7 @@ private slots:
         level::Movement shown;
         shown.type = level::Movement::Type::EightDirections;
         shown.speed = 40;
-        shown.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QString(), QStringLiteral("#")};
+        shown.keys = {QStringLiteral("vp"), QString(), QStringLiteral("vl"), QStringLiteral("#")}; // right, up, left, down
         MovementTypeChooser chooser(nullptr, shown);
         whenModalOf<MovementTypeChooser>([](MovementTypeChooser *dialog) { control<ui::SpeedButton>(dialog, "sbContrKlav")->click(); });
         whenModalOf<KeyControlSettings>([&](KeyControlSettings *settings) {
@@ -247,7 +247,7 @@ private slots:
         if (confirmed) {
             level::Movement expected = shown;
             expected.speed = 85;
-            expected.keys[size_t(level::Direction::Up)] = QStringLiteral("vv");
+            expected.key(level::Direction::Up) = QStringLiteral("vv");
             QVERIFY(*chooser.chosenMovement() == expected);
         }
     }

@@ -1,9 +1,10 @@
 // Picking from the palette along real pointer paths, cancelling a carried object with Esc, and
 // deleting placed objects with Delete, Backspace and the canvas's pop-up.
 #include "graphics/pictures.h"
+#include "level/model/leveldocument.h"
 #include "level/leveleditor.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "levelfixture.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
@@ -23,9 +24,9 @@ const QColor red(200, 0, 0);
 const QColor green(0, 180, 0);
 const QColor blue(0, 0, 220);
 
-level::LevelState &st()
+level::EditorState &st()
 {
-    return level::state();
+    return level::editorState();
 }
 } // namespace
 
@@ -34,6 +35,7 @@ class TestPicking : public QObject {
 
     std::unique_ptr<testsupport::TempWorkspace> ws;
     std::unique_ptr<testsupport::ErrorRecorder> errors;
+    std::unique_ptr<level::LevelDocument> document;
     LevelEditor *frame = nullptr;
     QStringList paths; // the palette's three pictures: red, green, blue
 
@@ -68,17 +70,19 @@ class TestPicking : public QObject {
     QImage levelAlone() const
     {
         QImage expected(canvas()->picture().size(), canvas()->picture().format());
-        level::redrawLevel(expected, st().placements);
+        QList<level::Placement> placed = frame->document().placements();
+        level::redrawLevel(expected, placed);
         return expected;
     }
 
 private slots:
     void init()
     {
-        level::resetState();
+        level::resetEditorState();
         ws = std::make_unique<testsupport::TempWorkspace>();
         errors = std::make_unique<testsupport::ErrorRecorder>();
-        frame = new LevelEditor;
+        document = std::make_unique<level::LevelDocument>();
+        frame = new LevelEditor(*document);
         frame->start();
         paths.clear();
         const QList<QColor> colours{red, green, blue};
@@ -146,11 +150,11 @@ private slots:
         QCOMPARE(st().selected, 1);
         moveOver(panel(), QPoint(50, 20));
         // The pick left the last palette position at (10, 10).
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(140, 110));
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(140, 110));
         moveOver(thumbnail(2), QPoint(10, 10)); // (10, 60) on the panel
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(100, 150));
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(100, 150));
         moveOver(thumbnail(3), QPoint(20, 5)); // (20, 105) on the panel
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(110, 195));
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(110, 195));
     }
 
     void escapeCancelsTheCarriedObject()
@@ -164,8 +168,8 @@ private slots:
         // The picture that followed the pointer is gone; the level is as it was.
         QCOMPARE(canvas()->picture(), levelAlone());
         click(canvas(), QPoint(200, 150));
-        QCOMPARE(st().placements.size(), 1);
-        QCOMPARE(frame->history()->count(), 1);
+        QCOMPARE(frame->document().placements().size(), 1);
+        QCOMPARE(frame->document().history().count(), 1);
     }
 
     void escapeWithNothingCarriedChangesNothing()
@@ -174,7 +178,7 @@ private slots:
         const QImage before = canvas()->picture();
         QTest::keyClick(canvas(), Qt::Key_Escape);
         QCOMPARE(canvas()->picture(), before);
-        QCOMPARE(st().placements.size(), 1);
+        QCOMPARE(frame->document().placements().size(), 1);
     }
 
     void popupOffersDeletionAfterMovement()
@@ -210,24 +214,24 @@ private slots:
         else
             QTest::keyClick(canvas(), how == QLatin1String("Delete") ? Qt::Key_Delete : Qt::Key_Backspace);
 
-        QCOMPARE(st().placements.size(), 2);
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(10, 10));
-        QCOMPARE(QPoint(st().placements[1].x, st().placements[1].y), QPoint(200, 200));
+        QCOMPARE(frame->document().placements().size(), 2);
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(10, 10));
+        QCOMPARE(QPoint(frame->document().placements()[1].x, frame->document().placements()[1].y), QPoint(200, 200));
         QCOMPARE(canvas()->picture(), levelAlone());
         QCOMPARE(canvas()->picture().pixel(45, 45), qRgb(0, 0, 0));
-        QCOMPARE(frame->history()->undoText(), QStringLiteral("удаление"));
-        QCOMPARE(frame->history()->count(), 4);
+        QCOMPARE(frame->document().history().undoText(), QStringLiteral("удаление"));
+        QCOMPARE(frame->document().history().count(), 4);
 
         // A second key press finds no pressed object: the deleted one was it.
         QTest::keyClick(canvas(), Qt::Key_Delete);
-        QCOMPARE(st().placements.size(), 2);
+        QCOMPARE(frame->document().placements().size(), 2);
 
         frame->undo();
-        QCOMPARE(st().placements.size(), 3);
-        QCOMPARE(QPoint(st().placements[1].x, st().placements[1].y), QPoint(20, 20));
+        QCOMPARE(frame->document().placements().size(), 3);
+        QCOMPARE(QPoint(frame->document().placements()[1].x, frame->document().placements()[1].y), QPoint(20, 20));
         QCOMPARE(canvas()->picture(), placedAll);
         frame->redo();
-        QCOMPARE(st().placements.size(), 2);
+        QCOMPARE(frame->document().placements().size(), 2);
         QCOMPARE(canvas()->picture(), levelAlone());
     }
 
@@ -238,12 +242,12 @@ private slots:
         moveOver(canvas(), QPoint(40, 40), Qt::LeftButton);
         QTest::keyClick(canvas(), Qt::Key_Delete);
         release(canvas(), Qt::LeftButton, QPoint(40, 40));
-        QVERIFY(st().placements.isEmpty());
-        QCOMPARE(frame->history()->count(), 3);
+        QVERIFY(frame->document().placements().isEmpty());
+        QCOMPARE(frame->document().history().count(), 3);
         frame->undo();
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(40, 40));
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(40, 40));
         frame->undo();
-        QCOMPARE(QPoint(st().placements[0].x, st().placements[0].y), QPoint(10, 10));
+        QCOMPARE(QPoint(frame->document().placements()[0].x, frame->document().placements()[0].y), QPoint(10, 10));
     }
 };
 

@@ -8,9 +8,9 @@
 #include "graphics/canvas.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
-#include "level/levelfile.h"
-#include "level/levelrender.h"
-#include "level/levelstate.h"
+#include "level/model/levelfile.h"
+#include "level/model/levelrender.h"
+#include "level/model/levelstate.h"
 #include "support/pngfiles.h"
 #include "support/testsupport.h"
 

@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(objects[1].properties[1].value, QStringLiteral("40"));
         // Each property, and each object, knows where it stands in the file.
         const QList<QByteArray> lines = text.split('\n');
-        QVERIFY(lines.value(objects[1].properties[1].line - 1).contains("name=\"speed\""));
-        QVERIFY(lines.value(objects[1].line - 1).contains("<object id=\"2\""));
+        QVERIFY(lines.value(objects[1].properties[1].at.line - 1).contains("name=\"speed\""));
+        QVERIFY(lines.value(objects[1].at.line - 1).contains("<object id=\"2\""));
         QCOMPARE(back.tileFor(objects[1].gid).tile->image.source, sky.image.source);
 
         // The same model written again gives the same bytes.
@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("gid past the tiles") << oneObject("gid=\"3\" x=\"0\" y=\"20\"") << "gid 3, which is no tile" << 8;
         QTest::newRow("gid 0") << oneObject("gid=\"0\" x=\"0\" y=\"20\"") << "gid=\"0\" of <object> is not a tile number" << 8;
         QTest::newRow("gid not a number") << oneObject("gid=\"-1\" x=\"0\" y=\"20\"") << "gid=\"-1\" of <object> is not a tile number" << 8;
+        QTest::newRow("gid minus 0") << oneObject("gid=\"-0\" x=\"0\" y=\"20\"") << "gid=\"-0\" of <object> is not a tile number" << 8;
+        QTest::newRow("gid past 32 bits") << oneObject("gid=\"4294967297\" x=\"0\" y=\"20\"")
+                                          << "gid=\"4294967297\" of <object> is not a tile number" << 8;
         QTest::newRow("x not a number") << oneObject("gid=\"1\" x=\"nan\" y=\"20\"") << "x=\"nan\" of <object> is not a number" << 8;
         QTest::newRow("y too large for a double") << oneObject("gid=\"1\" x=\"0\" y=\"1e400\"") << "y=\"1e400\" of <object> is not a number" << 8;
         QTest::newRow("collection tile without an image")
@@ -242,6 +245,17 @@ private slots:
         QVERIFY2(message.contains(reason), qPrintable(message));
         if (line > 0)
             QVERIFY2(message.contains(QStringLiteral("line %1, column ").arg(line)), qPrintable(message));
+    }
+
+    // The whole message of a refusal at a place: the file, the line and column where the reading
+    // stood (after the tag of the element refused), and the reason.
+    void refusalNamesFileLineAndColumn()
+    {
+        const QByteArray tag = "<map orientation=\"orthogonal\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"/>";
+        const QString file = write(QStringLiteral("no width.tmx"), "<?xml version=\"1.0\"?>\n" + tag);
+        QCOMPARE(refusalOf(file), QStringLiteral("Cannot read file \"%1\": line 2, column %2: <map> has no width")
+                                      .arg(file)
+                                      .arg(tag.size()));
     }
 
     void refusesFilesItCannotRead()
@@ -372,6 +386,43 @@ private slots:
         const QString message = refusalOf(file);
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("line 7, column")), qPrintable(message));
+    }
+
+    // A cell's gid, in CSV text and in a <tile> element alike: digits are read as they stand, other
+    // spellings by the general parser; a minus, a number past 32 bits or a fraction is no gid.
+    void cellSpellings_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<qint64>("gid"); // -1: refused as no tile number
+        QTest::newRow("digits") << QByteArray("2") << qint64(2);
+        QTest::newRow("empty cell") << QByteArray("0") << qint64(0);
+        QTest::newRow("leading zeros") << QByteArray("002") << qint64(2);
+        QTest::newRow("spaces around") << QByteArray(" 2 ") << qint64(2);
+        QTest::newRow("no-break space before") << QByteArray("\xC2\xA0" "2") << qint64(2);
+        QTest::newRow("plus") << QByteArray("+1") << qint64(1);
+        QTest::newRow("minus 0") << QByteArray("-0") << qint64(-1);
+        QTest::newRow("minus 1") << QByteArray("-1") << qint64(-1);
+        QTest::newRow("past 32 bits") << QByteArray("4294967297") << qint64(-1);
+        QTest::newRow("fraction") << QByteArray("1.0") << qint64(-1);
+        QTest::newRow("hexadecimal") << QByteArray("0x1") << qint64(-1);
+    }
+
+    void cellSpellings()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(qint64, gid);
+        const QByteArray layer = collection + "<layer id=\"2\" name=\"Ground\" width=\"1\" height=\"1\">";
+        const QByteArray datas[] = {"<data encoding=\"csv\">" + written + "</data>", "<data><tile gid=\"" + written + "\"/></data>"};
+        for (const QByteArray &data : datas) {
+            const QString file = write(QStringLiteral("cell.tmx"), mapAround(layer + data + "</layer>\n"));
+            if (gid < 0) {
+                const QString message = refusalOf(file);
+                QVERIFY2(message.contains(QStringLiteral("in the tile layer \"Ground\" is not a tile number")),
+                         qPrintable(message));
+            } else {
+                QCOMPARE(mapfiles::readMap(file).tileLayers.value(0).gids, QList<quint32>{quint32(gid)});
+            }
+        }
     }
 
     void leftOut_data()

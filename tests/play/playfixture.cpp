@@ -5,25 +5,7 @@
 #include "support/testsupport.h"
 #include "workspace/objectfiles.h"
 
-#include <QTest>
-
 namespace playfixture {
-
-void runScript(play::World &world, const QString &script)
-{
-    for (const QString &phase : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList parts = phase.trimmed().split(QLatin1Char(':'));
-        QVERIFY2(parts.size() == 2, qPrintable(phase));
-        play::HeldKeys held;
-        if (parts[0] != QLatin1String("-"))
-            for (const QString &code : parts[0].split(QLatin1Char('+'))) {
-                QVERIFY2(play::keyIndex(code) >= 0, qPrintable(code));
-                held.hold(play::keyIndex(code), play::KeySource::Keyboard);
-            }
-        for (int i = parts[1].toInt(); i > 0; --i)
-            world.step(held);
-    }
-}
 
 qint64 stepTime(qint64 n)
 {
@@ -61,7 +43,7 @@ Entries::Entries()
         m_entries << QStringLiteral("0");
 }
 
-Entries &Entries::set(int slot, int direction, int kind, const QString &entry)
+Entries &Entries::set(int slot, runtime::Direction direction, runtime::AnimationKind kind, const QString &entry)
 {
     m_entries[ws::sequenceLine(slot, direction, kind) - 4] = entry;
     return *this;
@@ -126,7 +108,8 @@ level::Movement arrows(int speed)
     level::Movement movement;
     movement.type = level::Movement::Type::EightDirections;
     movement.speed = speed;
-    movement.keys = {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")};
+    // Right, up, left, down: the arrows.
+    movement.keys = {QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vl"), QStringLiteral("vn")};
     return movement;
 }
 

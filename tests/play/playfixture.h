@@ -1,19 +1,15 @@
 #pragma once
 
-#include "level/levelstate.h"
-#include "play/world.h"
+#include "level/model/levelstate.h"
+#include "runtime/direction.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 
 // Objects for playing: pictures, strips, active object files and their tilesets written into a
-// workspace's objects folder, and the placements that show them; keys held over steps.
+// workspace's objects folder, and the placements that show them.
 namespace playfixture {
-
-// Runs phases "<codes held>:<steps>" separated by ";": codes joined by "+", "-" for none, e.g.
-// "vp:10; vp+vv:5; -:3". A code that is no phone key fails the test.
-void runScript(play::World &world, const QString &script);
 
 // Nanoseconds at which step `n` of 1/60 s is complete.
 qint64 stepTime(qint64 n);
@@ -29,13 +25,16 @@ QImage strip(int count, QSize frameSize);
 // A frame as strip() draws it.
 QImage frame(int n, QSize frameSize);
 
-// The sequence table of an active object: entries by slot, direction and kind (all 1-based),
-// "0" where none was set.
+// The sequence table of an active object: entries by slot (from 1), direction and kind, "0"
+// where none was set.
 class Entries {
 public:
     Entries();
-    Entries &set(int slot, int direction, int kind, const QString &entry);
-    Entries &set(int slot, int direction, int kind, int frame) { return set(slot, direction, kind, QString::number(frame)); }
+    Entries &set(int slot, runtime::Direction direction, runtime::AnimationKind kind, const QString &entry);
+    Entries &set(int slot, runtime::Direction direction, runtime::AnimationKind kind, int frame)
+    {
+        return set(slot, direction, kind, QString::number(frame));
+    }
     QStringList list() const { return m_entries; }
 
 private:

@@ -1,16 +1,10 @@
-// The keyboard's and the keypad's phone keys, which keys are held, and the clock that turns the
-// real time into fixed steps.
-#include "level/phonekeys.h"
-#include "play/keymap.h"
-#include "play/stepclock.h"
-#include "playfixture.h"
+// The play window's ways of pressing the phone's keys: the keyboard's keys and the keypad's
+// button names.
+#include "level/model/phonekeys.h"
+#include "play/keyboard.h"
 
 #include <QSet>
 #include <QTest>
-
-using play::HeldKeys;
-using play::KeySource;
-using playfixture::stepTime;
 
 class InputTest : public QObject {
     Q_OBJECT
@@ -32,6 +26,7 @@ private slots:
         row("Return", Qt::Key_Return, "enter", "key_enter");
         row("Space", Qt::Key_Space, "enter", "key_enter");
         row("0", Qt::Key_0, "0", "key_0");
+        row("1", Qt::Key_1, "1", "key_1");
         row("5", Qt::Key_5, "5", "key_5");
         row("9", Qt::Key_9, "9", "key_9");
         row("*", Qt::Key_Asterisk, "*", "key_star");
@@ -40,7 +35,13 @@ private slots:
         row("F2", Qt::Key_F2, "rs", "key_rs");
         row("A is no phone key", Qt::Key_A, "", "");
         row("P pauses, it is no phone key", Qt::Key_P, "", "");
+        row("F5 starts over, it is no phone key", Qt::Key_F5, "", "");
+        row("the period steps, it is no phone key", Qt::Key_Period, "", "");
         row("F3", Qt::Key_F3, "", "");
+        row("Escape", Qt::Key_Escape, "", "");
+        // Just past the digits on either side.
+        row("/", Qt::Key_Slash, "", "");
+        row(":", Qt::Key_Colon, "", "");
     }
 
     void keyboard()
@@ -48,75 +49,27 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, code);
         QFETCH(QString, buttonName);
-        const int index = play::keyIndexForKeyboard(key);
-        QCOMPARE(index, play::keyIndex(code));
-        if (!code.isEmpty()) {
-            QCOMPARE(QString::fromLatin1(level::phoneKeys()[size_t(index)].code), code);
-            QCOMPARE(play::keyButtonName(index), buttonName);
-        }
+        const std::optional<runtime::Key> pressed = play::keyForKeyboard(key);
+        QCOMPARE(pressed.has_value(), !code.isEmpty());
+        if (!pressed)
+            return;
+        QCOMPARE(QString::fromLatin1(runtime::codeOf(*pressed)), code);
+        QCOMPARE(play::keyButtonName(*pressed), buttonName);
     }
 
-    void everyPhoneKeyHasItsOwnIndexAndButton()
+    // Each of the key chooser's keys is a key of the game with a button name of its own.
+    void everyPhoneKeyHasItsOwnButton()
     {
-        QCOMPARE(qsizetype(level::phoneKeys().size()), qsizetype(play::keyCount));
+        QCOMPARE(qsizetype(level::phoneKeys().size()), qsizetype(runtime::keyCount));
         QSet<QString> names;
-        for (int i = 0; i < play::keyCount; ++i) {
-            QCOMPARE(play::keyIndex(QString::fromLatin1(level::phoneKeys()[size_t(i)].code)), i);
-            names.insert(play::keyButtonName(i));
+        for (const level::PhoneKey &phoneKey : level::phoneKeys()) {
+            const std::optional<runtime::Key> key = runtime::keyForCode(phoneKey.code);
+            QVERIFY2(key, phoneKey.code);
+            names.insert(play::keyButtonName(*key));
         }
-        QCOMPARE(names.size(), play::keyCount);
-        QCOMPARE(play::keyIndex(QString()), -1);
-        QCOMPARE(play::keyIndex(QStringLiteral("VL")), -1);
-    }
-
-    // A key held from the keyboard and from the keypad stays held until both let it go.
-    void heldKeysCountBothSources()
-    {
-        HeldKeys held;
-        const int right = play::keyIndex(QStringLiteral("vp"));
-        held.hold(right, KeySource::Keyboard);
-        held.hold(right, KeySource::Mouse);
-        held.release(right, KeySource::Keyboard);
-        QVERIFY(held.isHeld(right));
-        held.release(right, KeySource::Mouse);
-        QVERIFY(!held.isHeld(right));
-        held.hold(right, KeySource::Keyboard);
-        held.hold(0, KeySource::Mouse);
-        held.releaseAll(KeySource::Keyboard);
-        QVERIFY(!held.isHeld(right));
-        QVERIFY(held.isHeld(0));
-        QVERIFY(!held.isHeld(-1));
-    }
-
-    void stepClock_data()
-    {
-        QTest::addColumn<QList<qint64>>("ticks"); // nanoseconds after the start
-        QTest::addColumn<QList<int>>("steps");
-        QTest::newRow("no time") << QList<qint64>{0} << QList<int>{0};
-        QTest::newRow("just short of a step") << QList<qint64>{16'666'666} << QList<int>{0};
-        QTest::newRow("one step") << QList<qint64>{16'666'667} << QList<int>{1};
-        QTest::newRow("what is left of a step carries over")
-            << QList<qint64>{10'000'000, 20'000'000, 30'000'000, 40'000'000} << QList<int>{0, 1, 0, 1};
-        QTest::newRow("a tick every step") << QList<qint64>{stepTime(1), stepTime(2), stepTime(3), stepTime(60)}
-                                           << QList<int>{1, 1, 1, 5};
-        QTest::newRow("three steps at once") << QList<qint64>{stepTime(3)} << QList<int>{3};
-        QTest::newRow("at most 5 a tick, the rest dropped")
-            << QList<qint64>{1'000'000'000, 1'000'000'000 + stepTime(1)} << QList<int>{5, 1};
-        QTest::newRow("a clock that goes back") << QList<qint64>{stepTime(2), stepTime(1), stepTime(2)}
-                                                << QList<int>{2, 0, 1};
-    }
-
-    void stepClock()
-    {
-        QFETCH(QList<qint64>, ticks);
-        QFETCH(QList<int>, steps);
-        play::StepClock clock;
-        const qint64 start = 123'456'789;
-        clock.start(start);
-        QList<int> due;
-        for (qint64 tick : ticks)
-            due << clock.due(start + tick);
-        QCOMPARE(due, steps);
+        QCOMPARE(names.size(), runtime::keyCount);
+        for (const QString &name : names)
+            QVERIFY2(name.startsWith(QLatin1String("key_")) && name.size() > 4, qPrintable(name));
     }
 };
 

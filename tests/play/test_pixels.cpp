@@ -2,13 +2,14 @@
 // level canvas shows of the camera's rectangle; a steered sprite after some steps is drawn at
 // its place with its frame.
 #include "graphics/pictures.h"
-#include "level/levelrender.h"
-#include "play/camera.h"
-#include "play/framedraw.h"
-#include "play/game.h"
-#include "play/screens.h"
-#include "play/worldload.h"
+#include "level/model/levelrender.h"
+#include "play/data/images.h"
+#include "play/data/levelload.h"
+#include "play/data/screens.h"
 #include "playfixture.h"
+#include "runtime/camera.h"
+#include "runtime/framedraw.h"
+#include "runtime/game.h"
 #include "support/testsupport.h"
 
 #include <QPainter>
@@ -24,6 +25,17 @@ QImage canvasCrop(const QImage &canvas, QRect rect)
     QPainter painter(&crop);
     painter.drawImage(QPoint(0, 0), canvas, rect);
     return crop;
+}
+
+// A frame of the game as the play window shows it.
+QImage shown(const runtime::Image &frame)
+{
+    return play::qtImage(frame).convertToFormat(QImage::Format_RGB32);
+}
+
+runtime::World worldOf(const QList<level::Placement> &placements)
+{
+    return runtime::World(play::readLevelData(placements));
 }
 
 } // namespace
@@ -77,21 +89,20 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QPoint, camera);
-        const play::World world = play::loadWorld(m_backgrounds);
-        QImage frame(screen, QImage::Format_RGB32);
-        frame.fill(Qt::red);
-        play::drawFrame(frame, world, camera);
-        QCOMPARE(frame, canvasCrop(m_canvas, QRect(camera, screen)));
+        const runtime::World world = worldOf(m_backgrounds);
+        runtime::Image frame(screen.width(), screen.height(), runtime::rgba(255, 0, 0));
+        runtime::drawFrame(frame, world, {camera.x(), camera.y()});
+        QCOMPARE(shown(frame), canvasCrop(m_canvas, QRect(camera, screen)));
     }
 
     // The game's first frame: no steered object, so the camera is at the level's top-left.
     void firstFrameOfTheGame()
     {
-        play::Game game(play::loadWorld(m_backgrounds));
-        game.setScreen(QSize(240, 320));
-        QImage frame;
+        runtime::Game game(worldOf(m_backgrounds));
+        game.setScreen({240, 320});
+        runtime::Image frame;
         game.draw(frame);
-        QCOMPARE(frame, canvasCrop(m_canvas, QRect(0, 0, 240, 320)));
+        QCOMPARE(shown(frame), canvasCrop(m_canvas, QRect(0, 0, 240, 320)));
     }
 
     // A steered walker over the backgrounds, after some steps: at its place in the camera that
@@ -123,24 +134,27 @@ private slots:
 
         const QSize size(24, 32);
         playfixture::Entries entries;
-        entries.set(1, 1, 1, 1);                        // right, rest
-        entries.set(1, 1, 2, 2).set(2, 1, 2, 3);        // right, movement
-        entries.set(1, 2, 2, 4).set(2, 2, 2, 5);        // up, movement
+        using runtime::AnimationKind;
+        using runtime::Direction;
+        entries.set(1, Direction::Right, AnimationKind::Rest, 1);
+        entries.set(1, Direction::Right, AnimationKind::Movement, 2).set(2, Direction::Right, AnimationKind::Movement, 3);
+        entries.set(1, Direction::Up, AnimationKind::Movement, 4).set(2, Direction::Up, AnimationKind::Movement, 5);
         level::Placement walker = playfixture::active(m_work.objects(), QStringLiteral("walker"), 6, entries,
                                                       playfixture::strip(6, size), {100, 500});
         walker.movement = playfixture::arrows(45);
         QList<level::Placement> placements = m_backgrounds;
         placements.insert(3, walker); // between the backgrounds: later ones cover it
 
-        play::Game game(play::loadWorld(placements));
+        runtime::Game game(worldOf(placements));
         const QSize screen(240, 320);
-        game.setScreen(screen);
+        game.setScreen({screen.width(), screen.height()});
         game.startClock(0);
-        if (!key.isEmpty())
-            game.press(play::keyIndex(key), play::KeySource::Keyboard);
+        if (const std::optional<runtime::Key> pressed = runtime::keyForCode(key.toStdString()))
+            game.press(*pressed, runtime::KeySource::Keyboard);
         for (int i = 0; i < steps; ++i)
             game.stepOnce();
-        QCOMPARE(game.world().actors()[3].drawnAt(), drawnAt);
+        const runtime::Point walkerAt = game.world().actors()[3].drawnAt();
+        QCOMPARE(QPoint(walkerAt.x, walkerAt.y), drawnAt);
 
         // The expected frame: the canvas with the walker's frame drawn at its place between the
         // backgrounds, cropped to the camera that centres it.
@@ -152,10 +166,12 @@ private slots:
         withFrame[3].x = drawnAt.x();
         withFrame[3].y = drawnAt.y();
         level::redrawLevel(canvas, withFrame);
-        const QPoint camera = play::cameraFor(play::Focus{drawnAt, size}, screen, play::levelSize());
-        QImage shown;
-        game.draw(shown);
-        QCOMPARE(shown, canvasCrop(canvas, QRect(camera, screen)));
+        const runtime::Point camera =
+            runtime::cameraFor(runtime::Focus{{drawnAt.x(), drawnAt.y()}, {size.width(), size.height()}},
+                               {screen.width(), screen.height()}, {level::canvasWidth, level::canvasHeight});
+        runtime::Image played;
+        game.draw(played);
+        QCOMPARE(shown(played), canvasCrop(canvas, QRect(QPoint(camera.x, camera.y), screen)));
     }
 };
 

@@ -1,12 +1,15 @@
 // The play window through the main window: F5 opens it on the level (also an empty one), with
 // its screen sizes and keypad; closing it leaves the level, its canvas and its undo history as
 // they were; a file that cannot be read opens no window; the screen chosen stays for the run.
-#include "level/phonekeys.h"
-#include "level/levelstate.h"
+#include "level/model/phonekeys.h"
+#include "level/model/levelstate.h"
 #include "windowfixture.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,7 +107,7 @@ private slots:
         QVERIFY(snapshot() == before);
         // The editor goes on as before: undo takes back the drag.
         editor()->undo();
-        QCOMPARE(level::state().placements[1].x, 296);
+        QCOMPARE(LevelEditor::newest()->document().placements()[1].x, 296);
     }
 
     // A strip that cannot be read: one error box naming it, and no window.
@@ -135,7 +138,7 @@ private slots:
     {
         editor()->newLevel();
         playWith([this](PlayWindow *window) {
-            QVERIFY(window->game().world().actors().isEmpty());
+            QVERIFY(window->game().world().actors().empty());
             keyPress(window, Qt::Key_Right);
             run(window, 3);
             QImage black(240, 320, QImage::Format_RGB32);

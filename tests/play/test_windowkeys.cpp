@@ -1,6 +1,6 @@
 // The play window's keys, driven by a test clock: the keyboard's and the keypad's keys steer the
 // walker, pause and step, F5 starts over, and one tick runs at most five steps.
-#include "level/levelstate.h"
+#include "level/model/levelstate.h"
 #include "windowfixture.h"
 #include "support/testsupport.h"
 #include "widgets/picturebox.h"
@@ -77,7 +77,7 @@ private slots:
             auto *enter = control<ui::SpeedButton>(window, "key_enter");
             QTest::mousePress(enter, Qt::LeftButton);
             run(window, 2);
-            QCOMPARE(int(window->game().world().actors()[1].animation.kind()), int(play::Kind::Rest));
+            QCOMPARE(int(window->game().world().actors()[1].animation.kind()), int(runtime::AnimationKind::Rest));
             QTest::mouseRelease(enter, Qt::LeftButton);
         });
     }
@@ -123,8 +123,7 @@ private slots:
     void f5StartsOver()
     {
         playWith([this](PlayWindow *window) {
-            QImage first;
-            window->game().draw(first);
+            const QImage first = gameFrame(window);
             keyPress(window, Qt::Key_Down);
             run(window, 13);
             QCOMPARE(walkerAt(window), QPointF(300, 226));

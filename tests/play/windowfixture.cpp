@@ -1,10 +1,14 @@
 #include "windowfixture.h"
 
-#include "level/levelfile.h"
+#include "level/model/levelfile.h"
+#include "play/data/images.h"
 #include "playfixture.h"
 #include "sample/samplegen.h"
 #include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
+
+#include "level/model/leveldocument.h"
+#include "level/leveleditor.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,12 +34,16 @@ void Fixture::setUp()
     m_work = std::make_unique<testsupport::TempWorkspace>();
     sample::createSampleWorkspace(m_work->path());
     m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
-    level::resetState();
+    level::resetEditorState();
     m_errors = std::make_unique<testsupport::ErrorRecorder>();
 
     const QSize frame(24, 32);
     playfixture::Entries entries;
-    entries.set(1, 1, 1, 1).set(1, 1, 2, 2).set(2, 1, 2, 3);
+    using runtime::AnimationKind;
+    using runtime::Direction;
+    entries.set(1, Direction::Right, AnimationKind::Rest, 1)
+        .set(1, Direction::Right, AnimationKind::Movement, 2)
+        .set(2, Direction::Right, AnimationKind::Movement, 3);
     const level::Placement ground = playfixture::background(m_work->objects(), QStringLiteral("ground"),
                                                             testsupport::patternPicture(600, 400), {0, 0});
     level::Placement walker = playfixture::active(m_work->objects(), QStringLiteral("walker"), 3, entries,
@@ -53,9 +61,9 @@ void Fixture::setUp()
     sendMouse(canvas(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {300, 210});
     sendMouse(canvas(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {304, 210});
     sendMouse(canvas(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {304, 210});
-    QCOMPARE(level::state().placements[1].x, 300);
-    QCOMPARE(editor()->history()->count(), 2);
-    QVERIFY(editor()->hasUnsavedChanges());
+    QCOMPARE(LevelEditor::newest()->document().placements()[1].x, 300);
+    QCOMPARE(editor()->document().history().count(), 2);
+    QVERIFY(editor()->document().hasUnsavedChanges());
     m_steps = 0;
 }
 
@@ -66,7 +74,7 @@ void Fixture::tearDown()
     m_errors.reset();
     m_cd.reset();
     m_work.reset();
-    level::resetState();
+    level::resetEditorState();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
@@ -83,7 +91,7 @@ ui::PictureBox *Fixture::canvas() const
 LevelSnapshot Fixture::snapshot() const
 {
     LevelSnapshot s;
-    for (const level::Placement &p : level::state().placements)
+    for (const level::Placement &p : LevelEditor::newest()->document().placements())
         s.placements << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8")
                             .arg(p.picturePath, p.kind, p.objectFile)
                             .arg(p.x)
@@ -92,13 +100,13 @@ LevelSnapshot Fixture::snapshot() const
                             .arg(p.height)
                             .arg(level::movementSummary(p.movement));
     s.canvas = canvas()->picture();
-    const QUndoStack *history = editor()->history();
+    const QUndoStack *history = &editor()->document().history();
     s.historyCount = history->count();
     s.historyIndex = history->index();
     s.cleanIndex = history->cleanIndex();
     s.undoText = history->undoText();
-    s.unsaved = editor()->hasUnsavedChanges();
-    s.file = editor()->levelFilePath();
+    s.unsaved = editor()->document().hasUnsavedChanges();
+    s.file = editor()->document().filePath();
     return s;
 }
 
@@ -135,7 +143,8 @@ void Fixture::run(PlayWindow *window, int steps)
 
 QPointF Fixture::walkerAt(const PlayWindow *window)
 {
-    return window->game().world().actors()[1].position;
+    const runtime::PointF at = window->game().world().actors()[1].position;
+    return QPointF(at.x, at.y);
 }
 
 void Fixture::keyPress(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -148,11 +157,16 @@ void Fixture::keyRelease(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers 
     QTest::keyRelease(window->windowHandle(), key, modifiers);
 }
 
+QImage Fixture::gameFrame(const PlayWindow *window)
+{
+    runtime::Image frame;
+    window->game().draw(frame);
+    return play::qtImage(frame).convertToFormat(QImage::Format_RGB32);
+}
+
 void Fixture::verifyScreenShowsTheGame(PlayWindow *window)
 {
-    QImage expected;
-    window->game().draw(expected);
-    QCOMPARE(control<ui::PictureBox>(window, "imScreen")->picture(), expected);
+    QCOMPARE(control<ui::PictureBox>(window, "imScreen")->picture(), gameFrame(window));
 }
 
 } // namespace windowfixture

@@ -55,6 +55,8 @@ protected:
     // Key events as the window system delivers them, to whatever has the focus in the window.
     static void keyPress(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void keyRelease(PlayWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The game's present frame as the screen shows it.
+    static QImage gameFrame(const PlayWindow *window);
     // The screen shows the game's present frame.
     static void verifyScreenShowsTheGame(PlayWindow *window);
 

@@ -2,8 +2,9 @@
 #include "support/testsupport.h"
 #include "graphics/pictures.h"
 #include "workspace/objectfiles.h"
-#include "level/levelfile.h"
-#include "play/worldload.h"
+#include "level/model/levelfile.h"
+#include "play/data/levelload.h"
+#include "runtime/world.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
+#include <utility>
 
 class SampleTest : public QObject {
     Q_OBJECT
@@ -68,29 +72,36 @@ private slots:
         QCOMPARE(walker.kind, ws::kindActive);
         QCOMPARE(walker.movement.type, level::Movement::Type::EightDirections);
         QCOMPARE(walker.movement.speed, 50);
-        QCOMPARE(walker.movement.keys, (std::array<QString, 4>{QStringLiteral("vl"), QStringLiteral("vp"),
-                                                              QStringLiteral("vv"), QStringLiteral("vn")}));
+        QCOMPARE(walker.movement.key(level::Direction::Left), QStringLiteral("vl"));
+        QCOMPARE(walker.movement.key(level::Direction::Right), QStringLiteral("vp"));
+        QCOMPARE(walker.movement.key(level::Direction::Up), QStringLiteral("vv"));
+        QCOMPARE(walker.movement.key(level::Direction::Down), QStringLiteral("vn"));
         // The backgrounds leave no pixel of the canvas black.
         QRegion covered;
         for (const level::Placement &p : opened.placements)
             covered += QRect(p.x, p.y, p.width, p.height);
         QVERIFY(covered.contains(QRect(0, 0, level::canvasWidth, level::canvasHeight)));
 
-        play::World world = play::loadWorld(opened.placements);
-        const play::Actor &played = world.actors().last();
-        play::HeldKeys right;
-        right.hold(play::keyIndex(QStringLiteral("vp")), play::KeySource::Keyboard);
-        const QImage standing = played.image();
+        runtime::World world(play::readLevelData(opened.placements));
+        const runtime::Actor &played = world.actors().back();
+        runtime::HeldKeys right;
+        right.hold(runtime::Key::Right, runtime::KeySource::Keyboard);
+        // Which frame shows: its picture and where in it.
+        const auto shown = [&] {
+            const runtime::ImagePart part = played.image();
+            return std::make_pair(part.image, part.rect.left);
+        };
+        const auto standing = shown();
         for (int step = 0; step < 30; ++step)
-            world.step(play::HeldKeys());
-        QCOMPARE(played.image(), standing);
-        QSet<qint64> walking;
+            world.step(runtime::HeldKeys());
+        QVERIFY(shown() == standing);
+        std::set<std::pair<const runtime::Image *, int>> walking;
         for (int step = 0; step < 30; ++step) {
             world.step(right);
-            walking.insert(played.image().cacheKey());
+            walking.insert(shown());
         }
-        QCOMPARE(played.position, QPointF(walker.x + 50, walker.y));
-        QCOMPARE(walking.size(), 4);
+        QCOMPARE(QPointF(played.position.x, played.position.y), QPointF(walker.x + 50, walker.y));
+        QCOMPARE(walking.size(), size_t(4));
     }
 
     void neverReplacesExistingFiles()

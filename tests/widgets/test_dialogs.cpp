@@ -1,12 +1,13 @@
 #include "graphics/error.h"
 #include "widgets/folderlist.h"
 #include "widgets/form.h"
-#include "widgets/opendialog.h"
+#include "widgets/filedialog.h"
 
 #include "support/testsupport.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void openDialogSetup();
     void openDialogChoosesFile();
     void openDialogCancelKeepsFileName();
+    void saveDialogNamesAFileToWrite();
     void outerGeometry();
     void keepOnScreen_data();
     void keepOnScreen();
@@ -203,7 +205,7 @@ void TestDialogs::openDialogSetup()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, nameFilters);
-    ui::OpenDialog dialog;
+    ui::FileDialog dialog;
     dialog.initialDir = m_root + QStringLiteral("/images/");
     dialog.filter = filter;
 
@@ -231,7 +233,7 @@ void TestDialogs::openDialogChoosesFile()
     QVERIFY(testsupport::writeFile(tileset, "png"));
     QVERIFY(testsupport::writeFile(notes, "text"));
 
-    ui::OpenDialog dialog;
+    ui::FileDialog dialog;
     dialog.initialDir = m_root + QStringLiteral("/images/");
     dialog.filter = QStringLiteral("Portable Network Graphics (*.png)");
     testsupport::answerFileDialog(tileset);
@@ -247,12 +249,37 @@ void TestDialogs::openDialogChoosesFile()
 
 void TestDialogs::openDialogCancelKeepsFileName()
 {
-    ui::OpenDialog dialog;
+    ui::FileDialog dialog;
     dialog.initialDir = m_root;
     dialog.fileName = QStringLiteral("/earlier/tiles.png");
     testsupport::answerFileDialog(QString());
     QVERIFY(!dialog.execute());
     QCOMPARE(dialog.fileName, QStringLiteral("/earlier/tiles.png"));
+}
+
+// Saving names a file that need not exist; a name typed without an extension gets the dialog's.
+void TestDialogs::saveDialogNamesAFileToWrite()
+{
+    ui::FileDialog dialog(ui::FileDialog::Purpose::Save);
+    dialog.initialDir = m_root;
+    dialog.filter = QStringLiteral("Levels (*.tmx)");
+    dialog.defaultSuffix = QStringLiteral("tmx");
+    bool seen = false;
+    testsupport::whenModal([&](QWidget *modal) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(fileDialog);
+        seen = true;
+        QCOMPARE(fileDialog->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(fileDialog->acceptMode(), QFileDialog::AcceptSave);
+        fileDialog->reject();
+    });
+    QVERIFY(!dialog.execute());
+    QVERIFY(seen);
+
+    testsupport::answerFileDialog(m_root + QStringLiteral("/first"));
+    QVERIFY(dialog.execute());
+    QCOMPARE(dialog.fileName, m_root + QStringLiteral("/first.tmx"));
+    QVERIFY(!QFileInfo::exists(dialog.fileName));
 }
 
 void TestDialogs::outerGeometry()

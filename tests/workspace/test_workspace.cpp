@@ -28,8 +28,8 @@ private:
         // Entry i holds its own line number, so any misplaced line shows.
         QStringList entries;
         for (int slot = 1; slot <= 6; ++slot)
-            for (int direction = 1; direction <= 4; ++direction)
-                for (int kind = 1; kind <= 4; ++kind)
+            for (runtime::Direction direction : runtime::directions)
+                for (runtime::AnimationKind kind : runtime::animationKinds)
                     entries << QString::number(ws::sequenceLine(slot, direction, kind));
         return entries;
     }
@@ -73,20 +73,30 @@ private slots:
         QCOMPARE(ws::eventIconPath(8), QStringLiteral("/w /images/event8.bmp"));
     }
 
-    void picturePathFor_data()
+    // The files beside an object file, also for a file chosen without the usual extension.
+    void siblingPath_data()
     {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("picture");
-        QTest::newRow("object file") << "/w/objects/sea.bvt" << "/w/objects/sea.bmp";
-        QTest::newRow("no extension") << "/w/objects/sea" << "/w/objects/sea.bmp";
-        QTest::newRow("dotted folder, no extension") << "/w/my.objects/sea" << "/w/my.objects/sea.bmp";
-        QTest::newRow("two dots") << "/w/sea.old.txt" << "/w/sea.old.bmp";
+        QTest::addColumn<QString>("objectFile");
+        QTest::addColumn<int>("sibling");
+        QTest::addColumn<QString>("path");
+        const int picture = int(ws::Sibling::Picture);
+        QTest::newRow("picture") << "/w/objects/sea.bvt" << picture << "/w/objects/sea.bmp";
+        QTest::newRow("strip copy") << "/w/objects/sea.bvt" << int(ws::Sibling::StripCopy) << "/w/objects/sea1.bmp";
+        QTest::newRow("tileset") << "/w/objects/sea.bvt" << int(ws::Sibling::Tileset) << "/w/objects/sea.tsx";
+        QTest::newRow("frames picture") << "/w/objects/sea.bvt" << int(ws::Sibling::FramesPicture)
+                                        << "/w/objects/sea-frames.png";
+        QTest::newRow("no extension") << "/w/objects/sea" << picture << "/w/objects/sea.bmp";
+        QTest::newRow("dotted folder, no extension") << "/w/my.objects/sea" << picture << "/w/my.objects/sea.bmp";
+        QTest::newRow("two dots") << "/w/sea.old.txt" << picture << "/w/sea.old.bmp";
+        QTest::newRow("backslashes") << "C:\\w\\objects\\sea.bvt" << int(ws::Sibling::StripCopy)
+                                     << "C:\\w\\objects\\sea1.bmp";
     }
 
-    void picturePathFor()
+    void siblingPath()
     {
-        QFETCH(QString, chosen);
-        QTEST(ws::picturePathFor(chosen), "picture");
+        QFETCH(QString, objectFile);
+        QFETCH(int, sibling);
+        QTEST(ws::siblingPath(objectFile, ws::Sibling(sibling)), "path");
     }
 
     void backgroundObjectIsFiveBytes()
@@ -116,8 +126,9 @@ private slots:
         QCOMPARE(lines[2], QByteArray("12\r"));
         for (int line = 4; line <= 99; ++line)
             QCOMPARE(lines[line - 1], QByteArray::number(line) + '\r');
-        QCOMPARE(ws::sequenceLine(1, 2, 1), 8);
-        QCOMPARE(ws::sequenceLine(6, 1, 1), 84);
+        QCOMPARE(ws::sequenceLine(1, runtime::Direction::Up, runtime::AnimationKind::Rest), 8);
+        QCOMPARE(ws::sequenceLine(6, runtime::Direction::Right, runtime::AnimationKind::Rest), 84);
+        QCOMPARE(ws::sequenceLine(2, runtime::Direction::Down, runtime::AnimationKind::Destruction), 35);
         QCOMPARE(QImage(work.file(QStringLiteral("objects/hero1.bmp"))).convertToFormat(QImage::Format_RGB32), strip);
         QCOMPARE(QImage(work.file(QStringLiteral("objects/hero.bmp"))).convertToFormat(QImage::Format_RGB32),
                  strip.copy(16, 0, 16, 16));

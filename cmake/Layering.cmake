@@ -1,0 +1,43 @@
+# The layering that the libraries keep, checked when the build is configured: a library that
+# links (directly or through others) what its layer must not see stops the configuration.
+
+# Every library that <target> links, directly or through the libraries it links, into <out>.
+function(_brevanto_linked_libraries target out)
+  set(pending ${target})
+  set(found)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    if(NOT links)
+      continue()
+    endif()
+    foreach(link ${links})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link MATCHES "^\\$<" OR link IN_LIST found)
+        continue()
+      endif()
+      list(APPEND found ${link})
+      list(APPEND pending ${link})
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# brevanto_forbid_links(<target> <pattern>): stops when <target> links a library whose name
+# matches the regular expression <pattern>.
+function(brevanto_forbid_links target pattern)
+  _brevanto_linked_libraries(${target} links)
+  foreach(link ${links})
+    if(link MATCHES "${pattern}")
+      message(FATAL_ERROR "${target} must not link ${link}: it is below that layer")
+    endif()
+  endforeach()
+endfunction()

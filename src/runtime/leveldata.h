@@ -1,0 +1,69 @@
+#pragma once
+
+#include "runtime/direction.h"
+#include "runtime/geometry.h"
+#include "runtime/image.h"
+#include "runtime/keys.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// A level as the game core takes it: plain data that the editor reads from the level's files, or
+// that a web page unpacks. Nothing here refers to a file.
+namespace runtime {
+
+// How long a frame shows when nothing says, in milliseconds.
+constexpr int defaultFrameDuration = 100;
+
+// One sequence of an active object: frame numbers of its strip (from 1) in playing order, and how
+// long each shows in milliseconds (a duration below 1 shows the default).
+struct SequenceData {
+    std::vector<int> frames;
+    std::vector<int> durations;
+    bool operator==(const SequenceData &) const = default;
+};
+
+// An active object's animations: the strip its frames are cut from, side by side, and a sequence
+// for each direction and animation kind.
+struct SheetData {
+    int strip = -1; // index into LevelData::pictures
+    int frameCount = 0;
+    std::array<std::array<SequenceData, kindCount>, directionCount> sequences; // [direction][kind]
+
+    SequenceData &sequence(Direction d, AnimationKind k) { return sequences[std::size_t(d)][std::size_t(k)]; }
+    const SequenceData &sequence(Direction d, AnimationKind k) const
+    {
+        return sequences[std::size_t(d)][std::size_t(k)];
+    }
+    bool operator==(const SheetData &) const = default;
+};
+
+// How a steered object moves: `speed` from 0 to 100 (twice that many pixels a second), and the
+// key of each direction, none where no key steers it.
+struct Steering {
+    static constexpr int maxSpeed = 100;
+    int speed = 0;
+    std::array<std::optional<Key>, directionCount> keys{}; // by Direction
+
+    std::optional<Key> key(Direction d) const { return keys[std::size_t(d)]; }
+    bool operator==(const Steering &) const = default;
+};
+
+struct ObjectData {
+    int picture = -1; // index into LevelData::pictures: what the object shows without a sheet
+    int sheet = -1;   // index into LevelData::sheets, -1 for an object that only shows its picture
+    std::optional<Steering> steering;
+    Point start; // its top-left corner on the level
+    bool operator==(const ObjectData &) const = default;
+};
+
+struct LevelData {
+    Size size; // objects that move stay inside it, and so does the camera
+    std::vector<Image> pictures;
+    std::vector<SheetData> sheets;
+    std::vector<ObjectData> objects; // in drawing order, the first drawn first
+    bool operator==(const LevelData &) const = default;
+};
+
+} // namespace runtime
