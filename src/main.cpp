@@ -1,6 +1,7 @@
 #include "app/appidentity.h"
 #include "app/classicfont.h"
 #include "app/commandline.h"
+#include "app/commandlineexport.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     {
         QCoreApplication commandLine(argc, argv);
         request = parseCommandLine(QCoreApplication::arguments(), qEnvironmentVariable(language::environmentVariable));
+        if (request.action == StartRequest::Action::ExportWeb)
+            return exportFromCommandLine(request);
     }
     switch (request.action) {
     case StartRequest::Action::ShowHelp:
@@ -28,6 +31,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << request.text;
         return commandLineErrorStatus;
     case StartRequest::Action::Run:
+    case StartRequest::Action::ExportWeb:
         break;
     }
 

@@ -3,20 +3,55 @@
 #include "app/appidentity.h"
 #include "app/language.h"
 
+#include "graphics/textutil.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 StartRequest failure(const QString &message)
 {
-    return {StartRequest::Action::Fail, {}, {}, QStringLiteral("%1: %2\n").arg(appid::executableName, message)};
+    return {.action = StartRequest::Action::Fail, .text = QStringLiteral("%1: %2\n").arg(appid::executableName, message)};
+}
+
+// A screen size written "<width>x<height>", each from 1 to 4096 pixels.
+std::optional<QSize> screenSize(const QString &text)
+{
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2)
+        return std::nullopt;
+    const std::optional<qint64> width = gfx::plainWholeNumber(QStringView(sides[0]));
+    const std::optional<qint64> height = gfx::plainWholeNumber(QStringView(sides[1]));
+    constexpr qint64 largest = 4096;
+    if (!width || !height || *width < 1 || *height < 1 || *width > largest || *height > largest)
+        return std::nullopt;
+    return QSize(int(*width), int(*height));
+}
+
+StartRequest exportWeb(const QString &level, const QStringList &positional, const QString &screen,
+                       const QString &language)
+{
+    if (positional.size() != 1)
+        return failure(QStringLiteral("--export-web takes one page to write after the level, got %1 (see --help)")
+                           .arg(positional.size()));
+    const std::optional<QSize> size = screen.isEmpty() ? std::optional(defaultExportScreen) : screenSize(screen);
+    if (!size)
+        return failure(
+            QStringLiteral("the screen \"%1\" is not <width>x<height> with whole numbers from 1 to 4096").arg(screen));
+    return {.action = StartRequest::Action::ExportWeb,
+            .language = language,
+            .exportLevel = level,
+            .exportPage = positional.constFirst(),
+            .exportScreen = *size};
 }
 
 StartRequest runIn(const QString &folder, const QString &language)
 {
     if (folder.isEmpty())
-        return {StartRequest::Action::Run, {}, language, {}};
+        return {.action = StartRequest::Action::Run, .language = language};
     const QFileInfo info(folder);
     if (!info.exists())
         return failure(QStringLiteral("the folder \"%1\" does not exist").arg(folder));
@@ -24,7 +59,9 @@ StartRequest runIn(const QString &folder, const QString &language)
         return failure(QStringLiteral("\"%1\" is not a folder").arg(folder));
     if (!info.isReadable() || !info.isExecutable())
         return failure(QStringLiteral("the folder \"%1\" cannot be opened").arg(folder));
-    return {StartRequest::Action::Run, QDir::cleanPath(info.absoluteFilePath()), language, {}};
+    return {.action = StartRequest::Action::Run,
+            .workingDirectory = QDir::cleanPath(info.absoluteFilePath()),
+            .language = language};
 }
 } // namespace
 
@@ -48,9 +85,21 @@ StartRequest parseCommandLine(const QStringList &arguments, const QString &envir
                        "%2 chooses; without both the texts are Russian (%3).")
             .arg(languages, QLatin1String(language::environmentVariable), language::sourceLanguage),
         QStringLiteral("code"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export-web"),
+        QStringLiteral("Writes the level in <level> (a .tmx file) as one web page that plays it, to the file named "
+                       "after it, e.g. --export-web levels/first.tmx first.html, and exits without opening a window."),
+        QStringLiteral("level"));
+    const QCommandLineOption screenOption(
+        QStringLiteral("screen"),
+        QStringLiteral("With --export-web: the phone's screen the page plays on, <width>x<height> (240x320 when not "
+                       "given)."),
+        QStringLiteral("size"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(languageOption);
+    parser.addOption(exportOption);
+    parser.addOption(screenOption);
     parser.addPositionalArgument(
         QStringLiteral("directory"),
         QStringLiteral("The working directory to start in (its images and objects folders); "
@@ -61,10 +110,10 @@ StartRequest parseCommandLine(const QStringList &arguments, const QString &envir
     // expects.
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {StartRequest::Action::ShowHelp, {}, {}, parser.helpText()};
+        return {.action = StartRequest::Action::ShowHelp, .text = parser.helpText()};
     if (parser.isSet(version))
-        return {StartRequest::Action::ShowVersion, {}, {},
-                QStringLiteral("%1 %2\n").arg(appid::executableName, appid::version())};
+        return {.action = StartRequest::Action::ShowVersion,
+                .text = QStringLiteral("%1 %2\n").arg(appid::executableName, appid::version())};
     if (!parsed)
         return failure(parser.errorText() + QStringLiteral(" (see --help)"));
 
@@ -79,6 +128,11 @@ StartRequest parseCommandLine(const QStringList &arguments, const QString &envir
             return failure(QStringLiteral("%1 is \"%2\", a language the editor does not speak: it speaks %3")
                                .arg(QLatin1String(language::environmentVariable), chosen, languages));
     }
+
+    if (parser.isSet(exportOption))
+        return exportWeb(parser.value(exportOption), parser.positionalArguments(), parser.value(screenOption), chosen);
+    if (parser.isSet(screenOption))
+        return failure(QStringLiteral("--screen goes with --export-web (see --help)"));
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)

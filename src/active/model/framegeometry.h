@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/sheet.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -9,10 +11,8 @@
 // of one width, numbered from 1.
 namespace active {
 
-struct FrameGeometry {
-    int width = 0;
-    int height = 0;
-};
+// The frame size, as the game core cuts frames too.
+using FrameGeometry = runtime::FrameGeometry;
 
 // Frame width = the strip's width / frame count rounded to the nearest, ties to even; frame
 // height = the strip's height. Throws gfx::DivisionByZero for a frame count of 0. A negative

@@ -1,0 +1,290 @@
+// The glue between the page and the game core: it hands the core the packed level, the keys held
+// on the keyboard and on the keypad, and the time, and puts the frames the core draws on the
+// canvas. Everything the game does happens in the core.
+'use strict';
+
+(() => {
+  const data = JSON.parse(document.getElementById('data').textContent);
+  const [screenWidth, screenHeight] = data.screen;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const keypad = document.getElementById('keypad');
+  const game = document.getElementById('game');
+  canvas.width = screenWidth;
+  canvas.height = screenHeight;
+
+  // The key sources the core knows: the keyboard, and a pointer (finger or mouse) on the keypad.
+  const keyboard = 0;
+  const pointer = 1;
+
+  const keyOfCode = new Map(data.keypad.map((key) => [key.code, key.key]));
+
+  // The keyboard keys of the play window and the phone keys they stand for.
+  const keyboardCodes = {
+    ArrowLeft: 'vl', ArrowRight: 'vp', ArrowUp: 'vv', ArrowDown: 'vn',
+    Enter: 'enter', NumpadEnter: 'enter', Space: 'enter',
+    F1: 'ls', F2: 'rs',
+  };
+  function codeOfKeyboardEvent(event) {
+    if (keyboardCodes[event.code])
+      return keyboardCodes[event.code];
+    if (/^[0-9*#]$/.test(event.key))
+      return event.key;
+    return null;
+  }
+
+  // The keypad: the play window's buttons in its arrangement, scaled to the room left.
+  const bounds = data.keypad.reduce((b, key) => ({
+    left: Math.min(b.left, key.left),
+    top: Math.min(b.top, key.top),
+    right: Math.max(b.right, key.left + key.width),
+    bottom: Math.max(b.bottom, key.top + key.height),
+  }), {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity});
+  const keypadWidth = bounds.right - bounds.left;
+  const keypadHeight = bounds.bottom - bounds.top;
+  const buttons = data.keypad.map((key) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.key = key.code;
+    button.textContent = key.caption;
+    button.setAttribute('aria-label', key.caption || key.code);
+    keypad.appendChild(button);
+    return {button, key};
+  });
+
+  // The screen's whole factor and the keypad's scale for a page of that size: the largest whole
+  // factor with which the screen and the keypad (at its own size) both fit, at least 1; the
+  // keypad then grows into the room left, in proportion.
+  function layoutFor(pageWidth, pageHeight) {
+    const portrait = pageHeight >= pageWidth;
+    const fits = (factor) => portrait
+      ? screenWidth * factor <= pageWidth && screenHeight * factor + keypadHeight <= pageHeight
+      : screenWidth * factor + keypadWidth <= pageWidth && screenHeight * factor <= pageHeight;
+    let factor = 1;
+    while (fits(factor + 1))
+      factor += 1;
+    const room = portrait
+      ? Math.min(pageWidth / keypadWidth, (pageHeight - screenHeight * factor) / keypadHeight)
+      : Math.min((pageWidth - screenWidth * factor) / keypadWidth, pageHeight / keypadHeight);
+    const keypadScale = Math.max(1, Math.floor(room * 100) / 100);
+    return {portrait, factor, keypadScale};
+  }
+
+  let layout = null;
+  function layOut() {
+    layout = layoutFor(window.innerWidth, window.innerHeight);
+    game.className = layout.portrait ? 'portrait' : 'landscape';
+    canvas.style.width = `${screenWidth * layout.factor}px`;
+    canvas.style.height = `${screenHeight * layout.factor}px`;
+    const scale = layout.keypadScale;
+    keypad.style.width = `${keypadWidth * scale}px`;
+    keypad.style.height = `${keypadHeight * scale}px`;
+    keypad.style.fontSize = `${Math.round(9 * scale)}px`;
+    for (const {button, key} of buttons) {
+      button.style.left = `${(key.left - bounds.left) * scale}px`;
+      button.style.top = `${(key.top - bounds.top) * scale}px`;
+      button.style.width = `${key.width * scale}px`;
+      button.style.height = `${key.height * scale}px`;
+    }
+  }
+  layOut();
+  window.addEventListener('resize', layOut);
+
+  function showProblem(text) {
+    const problem = document.getElementById('problem');
+    problem.textContent = text;
+    problem.hidden = false;
+  }
+
+  async function inflate(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i)
+      bytes[i] = text.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  let core = null;
+  const image = context.createImageData(screenWidth, screenHeight);
+
+  function draw() {
+    const at = core._brevanto_frame();
+    image.data.set(core.HEAPU8.subarray(at, at + screenWidth * screenHeight * 4));
+    context.putImageData(image, 0, 0);
+  }
+
+  // Real time: each animation frame runs the steps the time asks for; a page that is hidden or
+  // paused runs none, and owes none when it comes back.
+  let paused = false;
+  let running = false;
+  function tick(now) {
+    if (!running)
+      return;
+    if (core._brevanto_advance(now) > 0)
+      draw();
+    requestAnimationFrame(tick);
+  }
+  function run() {
+    if (running || paused || document.hidden || !core)
+      return;
+    running = true;
+    core._brevanto_start_clock(performance.now());
+    requestAnimationFrame(tick);
+  }
+  function stop() {
+    running = false;
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) {
+      stop();
+      core?._brevanto_release_all(keyboard);
+      core?._brevanto_release_all(pointer);
+    } else {
+      run();
+    }
+  });
+
+  function press(code, source) {
+    const key = keyOfCode.get(code);
+    if (core && key !== undefined)
+      core._brevanto_press(key, source);
+  }
+  function release(code, source) {
+    const key = keyOfCode.get(code);
+    if (core && key !== undefined)
+      core._brevanto_release(key, source);
+  }
+
+  // Keyboard keys are held while they are down; a page that loses the keyboard lets them go.
+  window.addEventListener('keydown', (event) => {
+    const code = codeOfKeyboardEvent(event);
+    if (!code)
+      return;
+    event.preventDefault();
+    if (!event.repeat)
+      press(code, keyboard);
+  });
+  window.addEventListener('keyup', (event) => {
+    const code = codeOfKeyboardEvent(event);
+    if (!code)
+      return;
+    event.preventDefault();
+    release(code, keyboard);
+  });
+  window.addEventListener('blur', () => core?._brevanto_release_all(keyboard));
+
+  // Fingers and the mouse on the keypad: each pointer holds the key under it, found anew at every
+  // move, so several fingers hold several keys, and a finger sliding from one key onto another
+  // lets the first go and holds the second. A key stays held while any pointer is on it.
+  const pointerKeys = new Map();
+  function heldCodes() {
+    return new Set(pointerKeys.values());
+  }
+  function showHeld() {
+    const held = heldCodes();
+    for (const {button, key} of buttons)
+      button.classList.toggle('held', held.has(key.code));
+  }
+  function pointAt(pointerId, x, y) {
+    const before = heldCodes();
+    const target = document.elementFromPoint(x, y);
+    const code = target && keypad.contains(target) ? target.closest('button')?.dataset.key : undefined;
+    if (code)
+      pointerKeys.set(pointerId, code);
+    else
+      pointerKeys.delete(pointerId);
+    update(before);
+  }
+  function lift(pointerId) {
+    const before = heldCodes();
+    pointerKeys.delete(pointerId);
+    update(before);
+  }
+  function update(before) {
+    const after = heldCodes();
+    for (const code of before)
+      if (!after.has(code))
+        release(code, pointer);
+    for (const code of after)
+      if (!before.has(code))
+        press(code, pointer);
+    showHeld();
+  }
+  // The pointers that went down on the keypad and are not yet lifted.
+  const downPointers = new Set();
+  keypad.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    downPointers.add(event.pointerId);
+    pointAt(event.pointerId, event.clientX, event.clientY);
+  });
+  window.addEventListener('pointermove', (event) => {
+    if (downPointers.has(event.pointerId))
+      pointAt(event.pointerId, event.clientX, event.clientY);
+  });
+  for (const type of ['pointerup', 'pointercancel'])
+    window.addEventListener(type, (event) => {
+      downPointers.delete(event.pointerId);
+      lift(event.pointerId);
+    });
+  for (const type of ['contextmenu', 'selectstart', 'dragstart'])
+    document.addEventListener(type, (event) => event.preventDefault());
+  // Pinching and double-tapping do not zoom the page.
+  document.addEventListener('touchstart', (event) => event.preventDefault(), {passive: false});
+  document.addEventListener('touchmove', (event) => event.preventDefault(), {passive: false});
+  document.addEventListener('gesturestart', (event) => event.preventDefault());
+
+  // The hook for tests and tools: fixed steps on demand, keys by code, the screen's pixels.
+  let announceReady;
+  const ready = new Promise((resolve) => { announceReady = resolve; });
+  window.brevanto = {
+    ready,
+    // Stops the real-time steps; from then on only step() runs the game.
+    pause() {
+      paused = true;
+      stop();
+    },
+    resume() {
+      paused = false;
+      run();
+    },
+    step(steps = 1) {
+      core._brevanto_step(steps);
+      draw();
+    },
+    press(code) {
+      press(code, keyboard);
+    },
+    release(code) {
+      release(code, keyboard);
+    },
+    pixels() {
+      const at = core._brevanto_frame();
+      return core.HEAPU8.slice(at, at + screenWidth * screenHeight * 4);
+    },
+    size() {
+      return [screenWidth, screenHeight];
+    },
+    layout() {
+      return {...layout};
+    },
+  };
+
+  (async () => {
+    try {
+      const level = await inflate(data.level);
+      core = await BrevantoCore();
+      const at = core._malloc(level.length);
+      core.HEAPU8.set(level, at);
+      const loaded = core._brevanto_load(at, level.length, screenWidth, screenHeight);
+      core._free(at);
+      if (!loaded)
+        throw new Error(core.UTF8ToString(core._brevanto_error()));
+      draw();
+      run();
+      announceReady();
+    } catch (error) {
+      showProblem(`The game cannot start: ${error.message}`);
+    }
+  })();
+})();

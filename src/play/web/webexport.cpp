@@ -1,0 +1,31 @@
+#include "play/web/webexport.h"
+
+#include "graphics/wholefile.h"
+#include "level/model/levelfile.h"
+#include "play/data/levelload.h"
+#include "play/web/webpage.h"
+#include "runtime/pack.h"
+
+#include <QFileInfo>
+
+namespace play {
+
+void exportLevelPage(const QList<level::Placement> &placements, const QString &title, QSize screen,
+                     const QString &path)
+{
+    const std::vector<std::uint8_t> packed = runtime::packLevel(readLevelData(placements));
+    WebPageContent content;
+    content.title = title;
+    content.screen = screen;
+    content.keypad = webKeypad();
+    content.packedLevel = QByteArray(reinterpret_cast<const char *>(packed.data()), qsizetype(packed.size()));
+    gfx::writeWholeFile(path, webPage(content));
+}
+
+void exportLevelFile(const QString &levelPath, QSize screen, const QString &path)
+{
+    const level::OpenedLevel opened = level::openLevel(levelPath);
+    exportLevelPage(opened.placements, QFileInfo(levelPath).completeBaseName(), screen, path);
+}
+
+} // namespace play

@@ -1,0 +1,86 @@
+// The frames the game core draws natively for a level and a key script, for the browser tests to
+// compare the page's frames with: brevanto-native-frames <level.tmx> <width>x<height> <script>
+// <folder>. The script is phases "<codes held>:<steps>" separated by ";", codes joined by "+",
+// "-" for none (e.g. "vp:10; vp+vv:5; -:3"). The folder gets frame-0.rgba before any step and
+// frame-<n>.rgba after phase n: the screen's RGBA pixels, row by row.
+#include "graphics/error.h"
+#include "level/model/levelfile.h"
+#include "play/data/levelload.h"
+#include "runtime/game.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    QTextStream(stderr) << "brevanto-native-frames: " << message << '\n';
+    std::exit(1);
+}
+
+void writeFrame(const runtime::Image &frame, const QString &path)
+{
+    QFile file(path);
+    const qint64 size = qint64(frame.pixels.size() * sizeof(runtime::Pixel));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char *>(frame.pixels.data()), size) != size)
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// Holds exactly the keys of `codes` ("vp+vv", "-" for none).
+void holdOnly(runtime::Game &game, const QString &codes)
+{
+    game.releaseAll(runtime::KeySource::Keyboard);
+    if (codes == QLatin1String("-"))
+        return;
+    for (const QString &code : codes.split(QLatin1Char('+'))) {
+        const std::optional<runtime::Key> key = runtime::keyForCode(code.trimmed().toStdString());
+        if (!key)
+            fail(QStringLiteral("\"%1\" is no key code").arg(code));
+        game.press(*key, runtime::KeySource::Keyboard);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5)
+        fail(QStringLiteral("usage: brevanto-native-frames <level.tmx> <width>x<height> <script> <folder>"));
+    const QStringList size = args[2].split(QLatin1Char('x'));
+    if (size.size() != 2)
+        fail(QStringLiteral("the screen \"%1\" is not <width>x<height>").arg(args[2]));
+    const QDir folder(args[4]);
+    if (!folder.mkpath(QStringLiteral(".")))
+        fail(QStringLiteral("cannot make %1").arg(args[4]));
+    try {
+        runtime::Game game(runtime::World(play::readLevelData(level::openLevel(args[1]).placements)));
+        game.setScreen({size[0].toInt(), size[1].toInt()});
+        runtime::Image frame;
+        game.draw(frame);
+        writeFrame(frame, folder.filePath(QStringLiteral("frame-0.rgba")));
+        int phase = 0;
+        for (const QString &step : args[3].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList parts = step.trimmed().split(QLatin1Char(':'));
+            bool counted = false;
+            const int steps = parts.value(1).toInt(&counted);
+            if (parts.size() != 2 || !counted || steps < 0)
+                fail(QStringLiteral("the phase \"%1\" is not <codes>:<steps>").arg(step));
+            holdOnly(game, parts[0].trimmed());
+            for (int i = 0; i < steps; ++i)
+                game.stepOnce();
+            game.draw(frame);
+            writeFrame(frame, folder.filePath(QStringLiteral("frame-%1.rgba").arg(++phase)));
+        }
+    } catch (const gfx::Error &error) {
+        fail(error.message());
+    }
+    return 0;
+}
