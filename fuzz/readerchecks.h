@@ -51,4 +51,8 @@ QString checkLevelFile(const QByteArray &input);
 // into the background editor's state; and written again and read back as the same composition.
 QString checkCompositionFile(const QByteArray &input);
 
+// "levelpack": a level packed for a web page, as the game core in the browser unpacks it: bytes
+// it does not refuse pack again to the same bytes, and the level plays and draws.
+QString checkLevelPack(const QByteArray &input);
+
 } // namespace fuzz

@@ -909,6 +909,19 @@ movement settings</translation>
         <source>Играть</source>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>Экспорт для браузера...</source>
+        <translation>Export for Browser...</translation>
+    </message>
+    <message>
+        <source>Веб-страница (*.html)</source>
+        <translation>Web page (*.html)</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <extracomment>The name of a level without a file, for its web page and the page&apos;s title.</extracomment>
+        <translation>level</translation>
+    </message>
 </context>
 <context>
     <name>MapReader</name>
@@ -1478,6 +1491,17 @@ movement settings</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The web page&apos;s part &quot;%1&quot; is missing from the program</source>
+        <translation>The web page&apos;s part &quot;%1&quot; is missing from the program</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s template names an unknown part &quot;%1&quot;</source>
+        <translation>The web page&apos;s template names an unknown part &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,19 @@
         <source>Играть</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Экспорт для браузера...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Веб-страница (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <extracomment>The name of a level without a file, for its web page and the page&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapReader</name>
@@ -1478,6 +1491,17 @@
     <message>
         <source>Отмена</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The web page&apos;s part &quot;%1&quot; is missing from the program</source>
+        <translation>В программе нет части веб-страницы «%1»</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s template names an unknown part &quot;%1&quot;</source>
+        <translation>Шаблон веб-страницы называет неизвестную часть «%1»</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "graphics/error.h"
 #include "level/leveleditor.h"
 #include "play/playwindow.h"
+#include "play/web/webexport.h"
 #include "widgets/errorbox.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
@@ -131,6 +132,9 @@ void MainWindow::buildPlayMenu()
     m_playMenu->setObjectName(QStringLiteral("mnPlay"));
     m_playMenu->menuAction()->setObjectName(QStringLiteral("mnPlay"));
     m_playLevelItem = menuItem(m_playMenu, "actPlayLevel", tr("Играть"), {QKeySequence(Qt::Key_F5)});
+    m_exportWebItem = menuItem(m_playMenu, "actExportWeb", tr("Экспорт для браузера..."), {});
+    m_exportWebDialog.filter = tr("Веб-страница (*.html)");
+    m_exportWebDialog.defaultSuffix = QStringLiteral("html");
 }
 
 void MainWindow::showHistory()
@@ -190,6 +194,7 @@ void MainWindow::connectHandlers()
     ui::connectGuardedCall(m_saveLevelAsItem, &QAction::triggered, this, [this] { saveLevelAs(); });
     ui::connectGuarded0(m_editBackgroundItem, &QAction::triggered, this, &MainWindow::editBackground);
     ui::connectGuarded0(m_playLevelItem, &QAction::triggered, this, &MainWindow::playLevel);
+    ui::connectGuarded0(m_exportWebItem, &QAction::triggered, this, &MainWindow::exportWeb);
     ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
     ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
     connect(&m_level.history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
@@ -350,6 +355,20 @@ void MainWindow::editBackground()
 void MainWindow::playLevel()
 {
     PlayWindow::playLevel(m_level.placements(), this);
+}
+
+// Writes the level as it is now as one web page, on the screen last chosen in the play window,
+// into the level's folder by default and named after the level.
+void MainWindow::exportWeb()
+{
+    const QString file = m_level.filePath();
+    //: The name of a level without a file, for its web page and the page's title.
+    const QString name = file.isEmpty() ? tr("уровень") : QFileInfo(file).completeBaseName();
+    m_exportWebDialog.initialDir = file.isEmpty() ? ws::levelsDialogDir() : QFileInfo(file).absolutePath();
+    m_exportWebDialog.suggestedName = name + QStringLiteral(".html");
+    if (!m_exportWebDialog.execute(this))
+        return;
+    play::exportLevelPage(m_level.placements(), name, PlayWindow::lastScreen(), m_exportWebDialog.fileName);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -66,6 +66,7 @@ private:
     void showHistory();
     void editBackground();
     void playLevel();
+    void exportWeb();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -86,6 +87,7 @@ private:
     QAction *m_redoItem;
     QMenu *m_playMenu;
     QAction *m_playLevelItem;
+    QAction *m_exportWebItem;
     QFrame *m_splitter;
     ui::PictureBox *m_sidePicture;
     QFrame *m_toolbar;
@@ -106,4 +108,5 @@ private:
     ui::FileDialog m_openLevelDialog;
     ui::FileDialog m_saveLevelDialog{ui::FileDialog::Purpose::Save};
     ui::FileDialog m_editBackgroundDialog;
+    ui::FileDialog m_exportWebDialog{ui::FileDialog::Purpose::Save};
 };

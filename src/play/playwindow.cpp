@@ -61,6 +61,11 @@ void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *p
     window.exec();
 }
 
+QSize PlayWindow::lastScreen()
+{
+    return play::screenSizes()[size_t(s_screenIndex)];
+}
+
 void PlayWindow::buildControls()
 {
     m_screenLabel = ui::label(this, "lbScreen", margin, margin + 4, 40, 13, tr("Экран"), ui::LabelSize::FitCaption);

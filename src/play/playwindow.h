@@ -43,6 +43,9 @@ public:
 
     const runtime::Game &game() const { return m_game; }
 
+    // The screen chosen last in this run; 240 x 320 until one is chosen.
+    static QSize lastScreen();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -20,6 +20,8 @@ bool FileDialog::execute(QWidget *parent)
     dialog.setDirectory(initialDir);
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
+    if (purpose == Purpose::Save && !suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();

@@ -21,6 +21,7 @@ public:
     QString initialDir;
     QString filter;
     QString defaultSuffix; // without the dot, e.g. "tmx"; saving only
+    QString suggestedName; // the name the dialog offers, e.g. "first.html"; saving only
     QString fileName;
 
     // Runs the dialog modally; true when a file was confirmed (fileName then holds its full path).

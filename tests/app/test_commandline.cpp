@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "realprogram.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
 #include "widgets/speedbutton.h"
@@ -22,47 +23,14 @@ using testsupport::CurrentDirectory;
 using testsupport::control;
 using testsupport::ErrorRecorder;
 using testsupport::TempWorkspace;
+using realprogram::Finished;
+using realprogram::runWithoutDisplay;
 
 namespace {
 
 using Action = StartRequest::Action;
 
 const QString program = QStringLiteral("brevanto");
-
-struct Finished {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QString out;
-    QString err;
-};
-
-// Runs the real editor with `arguments` where no display can be reached: QT_QPA_PLATFORM names
-// the X11 platform and no display is set, so anything that builds a GUI application aborts.
-// `language` is the language variable's value; empty leaves it unset.
-Finished runWithoutDisplay(const QStringList &arguments, const QString &language = {})
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("BREVANTO_LANGUAGE"));
-    if (!language.isEmpty())
-        env.insert(QStringLiteral("BREVANTO_LANGUAGE"), language);
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(BREVANTO_EXECUTABLE), arguments);
-    Finished result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.status = process.exitStatus();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
-}
 
 } // namespace
 
@@ -163,6 +131,57 @@ private slots:
         // A failure is one line: the reason, not the whole help.
         if (action == Action::Fail)
             QCOMPARE(request.text.count(QLatin1Char('\n')), 1);
+    }
+
+    // An export names the level, then the page; the screen is optional and must be a size.
+    void exportRequest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("textHolds");
+
+        const QString level = QStringLiteral("levels/first.tmx"), page = QStringLiteral("first.html");
+        QTest::newRow("level and page") << QStringList{QStringLiteral("--export-web"), level, page}
+                                        << Action::ExportWeb << QSize(240, 320) << QString();
+        QTest::newRow("a screen") << QStringList{QStringLiteral("--export-web"), level, page, QStringLiteral("--screen"),
+                                                 QStringLiteral("176x208")}
+                                  << Action::ExportWeb << QSize(176, 208) << QString();
+        QTest::newRow("the screen first") << QStringList{QStringLiteral("--screen=360x640"), QStringLiteral("--export-web"),
+                                                         level, page}
+                                          << Action::ExportWeb << QSize(360, 640) << QString();
+        QTest::newRow("no page") << QStringList{QStringLiteral("--export-web"), level} << Action::Fail << QSize()
+                                 << QStringLiteral("one page to write after the level, got 0");
+        QTest::newRow("two pages") << QStringList{QStringLiteral("--export-web"), level, page, page} << Action::Fail
+                                   << QSize() << QStringLiteral("got 2");
+        QTest::newRow("no level") << QStringList{QStringLiteral("--export-web")} << Action::Fail << QSize()
+                                  << QStringLiteral("export-web");
+        for (const char *screen : {"0x320", "240x", "240*320", "4097x10", "-1x5", "240x320x1", "x", "２40x320"})
+            QTest::addRow("screen \"%s\"", screen)
+                << QStringList{QStringLiteral("--export-web"), level, page, QStringLiteral("--screen"), QString::fromUtf8(screen)}
+                << Action::Fail << QSize() << QStringLiteral("is not <width>x<height>");
+        QTest::newRow("a screen without an export") << QStringList{QStringLiteral("--screen"), QStringLiteral("240x320")}
+                                                    << Action::Fail << QSize()
+                                                    << QStringLiteral("--screen goes with --export-web");
+    }
+
+    void exportRequest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QSize, screen);
+        QFETCH(QString, textHolds);
+        const StartRequest request = parseCommandLine(QStringList{program} + arguments, QStringLiteral("en"));
+        QCOMPARE(request.action, action);
+        if (action == Action::ExportWeb) {
+            QCOMPARE(request.exportLevel, QStringLiteral("levels/first.tmx"));
+            QCOMPARE(request.exportPage, QStringLiteral("first.html"));
+            QCOMPARE(request.exportScreen, screen);
+            QCOMPARE(request.language, QStringLiteral("en"));
+        } else {
+            QVERIFY2(request.text.contains(textHolds), qPrintable(request.text));
+            QCOMPARE(request.text.count(QLatin1Char('\n')), 1);
+        }
     }
 
     // The language: --language, else the environment variable, else Russian whatever the system's

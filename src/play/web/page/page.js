@@ -19,15 +19,17 @@
 
   const keyOfCode = new Map(data.keypad.map((key) => [key.code, key.key]));
 
-  // The keyboard keys of the play window and the phone keys they stand for.
+  // The keyboard keys of the play window and the phone keys they stand for, by the key's value
+  // as the play window takes it: the numeric pad gives digits with Num Lock on and arrows with
+  // it off; Enter, the pad's Enter and Space are "enter".
   const keyboardCodes = {
     ArrowLeft: 'vl', ArrowRight: 'vp', ArrowUp: 'vv', ArrowDown: 'vn',
-    Enter: 'enter', NumpadEnter: 'enter', Space: 'enter',
+    Enter: 'enter', ' ': 'enter',
     F1: 'ls', F2: 'rs',
   };
   function codeOfKeyboardEvent(event) {
-    if (keyboardCodes[event.code])
-      return keyboardCodes[event.code];
+    if (Object.hasOwn(keyboardCodes, event.key))
+      return keyboardCodes[event.key];
     if (/^[0-9*#]$/.test(event.key))
       return event.key;
     return null;
@@ -54,20 +56,41 @@
 
   // The screen's whole factor and the keypad's scale for a page of that size: the largest whole
   // factor with which the screen and the keypad (at its own size) both fit, at least 1; the
-  // keypad then grows into the room left, in proportion.
+  // keypad then grows into the room left, in proportion. `edge` pixels stay free around them
+  // and `gap` between them, as page.css lays them out.
+  const edge = 4;
+  const gap = 8;
   function layoutFor(pageWidth, pageHeight) {
     const portrait = pageHeight >= pageWidth;
+    const width = pageWidth - 2 * edge;
+    const height = pageHeight - 2 * edge;
     const fits = (factor) => portrait
-      ? screenWidth * factor <= pageWidth && screenHeight * factor + keypadHeight <= pageHeight
-      : screenWidth * factor + keypadWidth <= pageWidth && screenHeight * factor <= pageHeight;
+      ? screenWidth * factor <= width && screenHeight * factor + gap + keypadHeight <= height
+      : screenWidth * factor + gap + keypadWidth <= width && screenHeight * factor <= height;
     let factor = 1;
     while (fits(factor + 1))
       factor += 1;
     const room = portrait
-      ? Math.min(pageWidth / keypadWidth, (pageHeight - screenHeight * factor) / keypadHeight)
-      : Math.min((pageWidth - screenWidth * factor) / keypadWidth, pageHeight / keypadHeight);
+      ? Math.min(width / keypadWidth, (height - screenHeight * factor - gap) / keypadHeight)
+      : Math.min((width - screenWidth * factor - gap) / keypadWidth, height / keypadHeight);
     const keypadScale = Math.max(1, Math.floor(room * 100) / 100);
     return {portrait, factor, keypadScale};
+  }
+
+  // The captions' font size for the keypad at `scale`: one size for every button, as large as
+  // the narrowest room for a caption allows (measured in the buttons' own font), at most 11
+  // pixels a keypad pixel and at most two thirds of the lowest button's height.
+  const measure = document.createElement('canvas').getContext('2d');
+  function captionSize(scale) {
+    measure.font = `100px ${getComputedStyle(keypad.querySelector('button') || keypad).fontFamily}`;
+    let size = 11 * scale;
+    for (const {key} of buttons) {
+      size = Math.min(size, (key.height * scale - 2) * 2 / 3);
+      const width = key.caption ? measure.measureText(key.caption).width / 100 : 0;
+      if (width > 0)
+        size = Math.min(size, (key.width * scale - 6) / width);
+    }
+    return Math.max(1, Math.floor(size));
   }
 
   let layout = null;
@@ -79,7 +102,7 @@
     const scale = layout.keypadScale;
     keypad.style.width = `${keypadWidth * scale}px`;
     keypad.style.height = `${keypadHeight * scale}px`;
-    keypad.style.fontSize = `${Math.round(9 * scale)}px`;
+    keypad.style.fontSize = `${captionSize(scale)}px`;
     for (const {button, key} of buttons) {
       button.style.left = `${(key.left - bounds.left) * scale}px`;
       button.style.top = `${(key.top - bounds.top) * scale}px`;
@@ -90,19 +113,31 @@
   layOut();
   window.addEventListener('resize', layOut);
 
+  // A page that cannot play says why in place of the game, never as a blank screen.
   function showProblem(text) {
     const problem = document.getElementById('problem');
     problem.textContent = text;
     problem.hidden = false;
+    game.hidden = true;
   }
 
+  // The level's bytes from the page's base64 text of their zlib stream.
   async function inflate(base64) {
-    const text = atob(base64);
+    let text;
+    try {
+      text = atob(base64);
+    } catch {
+      throw new Error('the level data in the page is damaged (it is not base64)');
+    }
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)
       bytes[i] = text.charCodeAt(i);
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
+    try {
+      const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+      return new Uint8Array(await new Response(stream).arrayBuffer());
+    } catch {
+      throw new Error('the level data in the page is damaged (it does not inflate)');
+    }
   }
 
   let core = null;
@@ -115,31 +150,38 @@
   }
 
   // Real time: each animation frame runs the steps the time asks for; a page that is hidden or
-  // paused runs none, and owes none when it comes back.
-  let paused = false;
-  let running = false;
+  // paused runs none, and owes none when it comes back. A page opened with "?paused" in its
+  // address starts paused, so a tool sees the level's first frame and steps it alone.
+  let paused = new URLSearchParams(location.search).has('paused');
+  // The animation frame asked for while the game runs in real time, null while it does not.
+  let frameRequest = null;
   function tick(now) {
-    if (!running)
+    try {
+      if (core._brevanto_advance(now) > 0)
+        draw();
+    } catch (error) {
+      frameRequest = null;
+      showProblem(`The game stopped: ${error.message}`);
       return;
-    if (core._brevanto_advance(now) > 0)
-      draw();
-    requestAnimationFrame(tick);
+    }
+    frameRequest = requestAnimationFrame(tick);
   }
   function run() {
-    if (running || paused || document.hidden || !core)
+    if (frameRequest !== null || paused || document.hidden || !core)
       return;
-    running = true;
     core._brevanto_start_clock(performance.now());
-    requestAnimationFrame(tick);
+    frameRequest = requestAnimationFrame(tick);
   }
   function stop() {
-    running = false;
+    if (frameRequest !== null)
+      cancelAnimationFrame(frameRequest);
+    frameRequest = null;
   }
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) {
       stop();
-      core?._brevanto_release_all(keyboard);
-      core?._brevanto_release_all(pointer);
+      letGoOfKeyboard();
+      letGoOfPointers();
     } else {
       run();
     }
@@ -157,22 +199,38 @@
   }
 
   // Keyboard keys are held while they are down; a page that loses the keyboard lets them go.
+  // Each key down remembers its phone key, so letting it go releases what it held even when a
+  // modifier changed its value meanwhile (Shift let go before the 3 of "#"); a phone key two
+  // keyboard keys hold stays held until both are up.
+  const keyboardHeld = new Map();
   window.addEventListener('keydown', (event) => {
     const code = codeOfKeyboardEvent(event);
     if (!code)
       return;
     event.preventDefault();
-    if (!event.repeat)
-      press(code, keyboard);
+    if (keyboardHeld.get(event.code) === code)
+      return;
+    letGoOfKeyboardKey(event.code);
+    keyboardHeld.set(event.code, code);
+    press(code, keyboard);
   });
   window.addEventListener('keyup', (event) => {
-    const code = codeOfKeyboardEvent(event);
-    if (!code)
+    if (!keyboardHeld.has(event.code))
       return;
     event.preventDefault();
-    release(code, keyboard);
+    letGoOfKeyboardKey(event.code);
   });
-  window.addEventListener('blur', () => core?._brevanto_release_all(keyboard));
+  function letGoOfKeyboardKey(physical) {
+    const code = keyboardHeld.get(physical);
+    keyboardHeld.delete(physical);
+    if (code !== undefined && ![...keyboardHeld.values()].includes(code))
+      release(code, keyboard);
+  }
+  function letGoOfKeyboard() {
+    keyboardHeld.clear();
+    core?._brevanto_release_all(keyboard);
+  }
+  window.addEventListener('blur', letGoOfKeyboard);
 
   // Fingers and the mouse on the keypad: each pointer holds the key under it, found anew at every
   // move, so several fingers hold several keys, and a finger sliding from one key onto another
@@ -213,6 +271,12 @@
   }
   // The pointers that went down on the keypad and are not yet lifted.
   const downPointers = new Set();
+  function letGoOfPointers() {
+    const before = heldCodes();
+    downPointers.clear();
+    pointerKeys.clear();
+    update(before);
+  }
   keypad.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     downPointers.add(event.pointerId);
@@ -235,8 +299,19 @@
   document.addEventListener('gesturestart', (event) => event.preventDefault());
 
   // The hook for tests and tools: fixed steps on demand, keys by code, the screen's pixels.
-  let announceReady;
-  const ready = new Promise((resolve) => { announceReady = resolve; });
+  // `ready` settles once the game has started: it resolves when the first frame is on the
+  // screen and rejects with the problem when the game cannot start.
+  let announceReady, announceProblem;
+  const ready = new Promise((resolve, reject) => {
+    announceReady = resolve;
+    announceProblem = reject;
+  });
+  // A page nobody waits on does not report its problem a second time as an unhandled rejection.
+  ready.catch(() => {});
+  function started() {
+    if (!core)
+      throw new Error('The game has not started: wait for brevanto.ready');
+  }
   window.brevanto = {
     ready,
     // Stops the real-time steps; from then on only step() runs the game.
@@ -249,6 +324,7 @@
       run();
     },
     step(steps = 1) {
+      started();
       core._brevanto_step(steps);
       draw();
     },
@@ -259,6 +335,7 @@
       release(code, keyboard);
     },
     pixels() {
+      started();
       const at = core._brevanto_frame();
       return core.HEAPU8.slice(at, at + screenWidth * screenHeight * 4);
     },
@@ -273,18 +350,21 @@
   (async () => {
     try {
       const level = await inflate(data.level);
-      core = await BrevantoCore();
-      const at = core._malloc(level.length);
-      core.HEAPU8.set(level, at);
-      const loaded = core._brevanto_load(at, level.length, screenWidth, screenHeight);
-      core._free(at);
+      const loading = await BrevantoCore();
+      const at = loading._malloc(level.length);
+      loading.HEAPU8.set(level, at);
+      const loaded = loading._brevanto_load(at, level.length, screenWidth, screenHeight);
+      loading._free(at);
       if (!loaded)
-        throw new Error(core.UTF8ToString(core._brevanto_error()));
+        throw new Error(loading.UTF8ToString(loading._brevanto_error()));
+      // Keys, steps and frames reach only a core that holds the level.
+      core = loading;
       draw();
       run();
       announceReady();
     } catch (error) {
       showProblem(`The game cannot start: ${error.message}`);
+      announceProblem(error);
     }
   })();
 })();
