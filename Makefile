@@ -9,7 +9,7 @@ WERROR    ?= OFF
 # Seconds each fuzz target runs for in `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench soak fuzz install screenshots translations windows windows-test clean
+.PHONY: all deps configure build run web test bench soak fuzz install screenshots translations windows windows-test clean
 
 all: build
 
@@ -40,11 +40,26 @@ run: configure
 	fi
 	@$(BUILD)/brevanto "$(WORKSPACE)"
 
-test: configure
+# The sample level as a web page, $(BUILD)/web/sample.html: open it in a browser, or copy it to a
+# phone or any web server.
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target webcore brevanto brevanto-sample
+	@$(BUILD)/src/sample/brevanto-sample "$(BUILD)/web/sample-workspace" >/dev/null
+	@$(BUILD)/brevanto --export-web "$(BUILD)/web/sample-workspace/levels/sample.tmx" "$(BUILD)/web/sample.html"
+	@echo "$(abspath $(BUILD)/web/sample.html)"
+
+# The browser tests' npm packages (puppeteer-core), as the lock file pins them, installed into
+# tests/web/node_modules when missing or older than the lock.
+WEB_PACKAGES = tests/web/node_modules/.installed
+$(WEB_PACKAGES): tests/web/package.json tests/web/package-lock.json | deps
+	@npm ci --prefix tests/web --no-audit --no-fund
+	@touch $@
+
+test: configure $(WEB_PACKAGES)
 	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-tests
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: configure
+bench: configure $(WEB_PACKAGES)
 	@cmake --build $(BUILD) -j $(JOBS) --target brevanto-benchmarks
 	@for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 

@@ -59,6 +59,14 @@
         <source>No frame strip is loaded: load one with &quot;загрузить изображение&quot; before creating the object</source>
         <translation>No frame strip is loaded: load one with &quot;load image&quot; before creating the object</translation>
     </message>
+    <message>
+        <source>прозрачный цвет</source>
+        <translation>transparent colour</translation>
+    </message>
+    <message>
+        <source>Прозрачный цвет: левый верхний пиксель полосы кадров</source>
+        <translation>Transparent colour: the top-left pixel of the frame strip</translation>
+    </message>
 </context>
 <context>
     <name>ActiveObjectFile</name>
@@ -81,10 +89,6 @@
 </context>
 <context>
     <name>BackgroundEditor</name>
-    <message>
-        <source>Lumarix - Редактор карт</source>
-        <translation>Lumarix - Map Editor</translation>
-    </message>
     <message>
         <source>вх</source>
         <translation>in</translation>
@@ -164,6 +168,10 @@
     <message>
         <source>Cannot generate the background: the field is %1 x %2 pixels. Size the field with &quot;определить&quot; first.</source>
         <translation>Cannot generate the background: the field is %1 x %2 pixels. Size the field with &quot;set size&quot; first.</translation>
+    </message>
+    <message>
+        <source>Brevanto - Редактор карт</source>
+        <translation>Brevanto - Map Editor</translation>
     </message>
 </context>
 <context>
@@ -532,6 +540,133 @@
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>жизни</source>
+        <translation>lives</translation>
+    </message>
+    <message>
+        <source>скорость игрока</source>
+        <translation>player&apos;s speed</translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>значение %1</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>Всегда</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Сравнение: %1 %2 %3</source>
+        <translation>Comparison: %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Начало уровня</source>
+        <translation>Level start</translation>
+    </message>
+    <message>
+        <source>Конец уровня</source>
+        <translation>Level end</translation>
+    </message>
+    <message>
+        <source>Число объектов %1 %2 %3</source>
+        <translation>Number of objects %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Число объектов %1 в зоне %2, %3, %4 x %5 %6 %7</source>
+        <translation>Number of objects %1 in the zone %2, %3, %4 x %5 %6 %7</translation>
+    </message>
+    <message>
+        <source>Игрок касается объекта %1</source>
+        <translation>The player touches the object %1</translation>
+    </message>
+    <message>
+        <source>Нажатие на клавишу %1</source>
+        <translation>Key %1 pressed</translation>
+    </message>
+    <message>
+        <source>Двойное нажатие на клавишу %1</source>
+        <translation>Key %1 pressed twice</translation>
+    </message>
+    <message>
+        <source>Нажатие на любую клавишу</source>
+        <translation>Any key pressed</translation>
+    </message>
+    <message>
+        <source>Скорость игрока %1 %2</source>
+        <translation>Player&apos;s speed %1 %2</translation>
+    </message>
+    <message>
+        <source>Число жизней игрока %1 %2</source>
+        <translation>Player&apos;s lives %1 %2</translation>
+    </message>
+    <message>
+        <source>Когда число жизней игрока равно нулю</source>
+        <translation>When the player&apos;s lives reach zero</translation>
+    </message>
+    <message>
+        <source>Каждые %1</source>
+        <translation>Every %1</translation>
+    </message>
+    <message>
+        <source>Таймер равен %1</source>
+        <translation>Timer equals %1</translation>
+    </message>
+    <message>
+        <source>Таймер больше %1</source>
+        <translation>Timer greater than %1</translation>
+    </message>
+    <message>
+        <source>Таймер меньше %1</source>
+        <translation>Timer less than %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>Уничтожить %1</source>
+        <translation>Destroy %1</translation>
+    </message>
+    <message>
+        <source>Создать %1 в %2, %3</source>
+        <translation>Create %1 at %2, %3</translation>
+    </message>
+    <message>
+        <source>Переместить %1 в %2, %3</source>
+        <translation>Move %1 to %2, %3</translation>
+    </message>
+    <message>
+        <source>Сбросить таймер</source>
+        <translation>Reset the timer</translation>
+    </message>
+    <message>
+        <source>Закончить уровень</source>
+        <translation>End the level</translation>
+    </message>
+    <message>
+        <source>Начать уровень заново</source>
+        <translation>Restart the level</translation>
+    </message>
+    <message>
+        <source>Закончить игру</source>
+        <translation>End the game</translation>
+    </message>
+</context>
+<context>
     <name>EventsEditor</name>
     <message>
         <source>Все события</source>
@@ -552,6 +687,89 @@
     <message>
         <source>Новое условие</source>
         <translation>New condition</translation>
+    </message>
+</context>
+<context>
+    <name>EventsFile</name>
+    <message>
+        <source>an item is not an object {&quot;type&quot;: ...}</source>
+        <translation>an item is not an object {&quot;type&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>the condition &quot;%1&quot; is not known</source>
+        <translation>the condition &quot;%1&quot; is not known</translation>
+    </message>
+    <message>
+        <source>the action &quot;%1&quot; is not known</source>
+        <translation>the action &quot;%1&quot; is not known</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; takes no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; has no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; of &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;every&quot; needs a time above 0</source>
+        <translation>&quot;every&quot; needs a time above 0</translation>
+    </message>
+    <message>
+        <source>the level has no object &quot;%1&quot;</source>
+        <translation>the level has no object &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone key code</source>
+        <translation>&quot;%1&quot; is no phone key code</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no relation</source>
+        <translation>&quot;%1&quot; is no relation</translation>
+    </message>
+    <message>
+        <source>not a whole number or a value&apos;s name</source>
+        <translation>not a whole number or a value&apos;s name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value an action can change</source>
+        <translation>&quot;%1&quot; is no value an action can change</translation>
+    </message>
+    <message>
+        <source>not [x, y, width, height] in whole numbers</source>
+        <translation>not [x, y, width, height] in whole numbers</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>a time below 0</source>
+        <translation>a time below 0</translation>
+    </message>
+    <message>
+        <source>events, row %1: %2</source>
+        <translation>events, row %1: %2</translation>
+    </message>
+    <message>
+        <source>the events are no JSON: %1 at character %2</source>
+        <translation>the events are no JSON: %1 at character %2</translation>
+    </message>
+    <message>
+        <source>the events are no JSON array of rows</source>
+        <translation>the events are no JSON array of rows</translation>
+    </message>
+    <message>
+        <source>a row is {&quot;conditions&quot;: [...], &quot;actions&quot;: [...]}</source>
+        <translation>a row is {&quot;conditions&quot;: [...], &quot;actions&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>a row has at least one condition</source>
+        <translation>a row has at least one condition</translation>
     </message>
 </context>
 <context>
@@ -666,6 +884,14 @@
         <translation>movement settings
 movement settings</translation>
     </message>
+    <message>
+        <source>на передний план</source>
+        <translation>bring to front</translation>
+    </message>
+    <message>
+        <source>на задний план</source>
+        <translation>send to back</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditor</name>
@@ -686,6 +912,31 @@ movement settings</translation>
     <message>
         <source>удалить объект</source>
         <translation>delete object</translation>
+    </message>
+    <message>
+        <source>на передний план</source>
+        <translation>bring to front</translation>
+    </message>
+    <message>
+        <source>на задний план</source>
+        <translation>send to back</translation>
+    </message>
+    <message>
+        <source>The object palette holds at most %1 objects, so these objects of the level were not added to it: %2</source>
+        <translation>The object palette holds at most %1 objects, so these objects of the level were not added to it: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A palette thumbnail&apos;s tooltip: the object&apos;s file and its kind.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>активный</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>фоновый</source>
+        <translation>background</translation>
     </message>
 </context>
 <context>
@@ -751,10 +1002,6 @@ movement settings</translation>
         <translation>&quot;%1&quot; is given twice</translation>
     </message>
     <message>
-        <source>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot;)</source>
-        <translation>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot;)</translation>
-    </message>
-    <message>
         <source>the speed &quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>the speed &quot;%1&quot; is not a whole number from 0 to %2</translation>
     </message>
@@ -777,6 +1024,30 @@ movement settings</translation>
     <message>
         <source>object %1: %2</source>
         <translation>object %1: %2</translation>
+    </message>
+    <message>
+        <source>the movement &quot;%1&quot; has no &quot;%2&quot;</source>
+        <translation>the movement &quot;%1&quot; has no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</source>
+        <translation>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to the movement &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; belongs to the movement &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the path mode &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</source>
+        <translation>the path mode &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>the path &quot;%1&quot; is not from 1 to %2 points written &quot;dx,dy dx,dy ...&quot; in whole numbers</source>
+        <translation>the path &quot;%1&quot; is not from 1 to %2 points written &quot;dx,dy dx,dy ...&quot; in whole numbers</translation>
+    </message>
+    <message>
+        <source>the events are text, not &quot;%1&quot;</source>
+        <translation>the events are text, not &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1407,10 @@ movement settings</translation>
             <numerusform>%1 (%n times)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the transparent colour &quot;%1&quot; is not six hexadecimal digits</source>
+        <translation>the transparent colour &quot;%1&quot; is not six hexadecimal digits</translation>
+    </message>
 </context>
 <context>
     <name>Movement</name>
@@ -1159,6 +1434,22 @@ movement settings</translation>
         <source>8 направлений, скорость %1, клавиши: %2</source>
         <extracomment>A placed object&apos;s tooltip on the level canvas: its movement, speed and keys (left, right, up, down).</extracomment>
         <translation>8 directions, speed %1, keys: %2</translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>туда и обратно</source>
+        <translation>back and forth</translation>
+    </message>
+    <message numerus="yes">
+        <source>path: %n point(s), %1, speed %2</source>
+        <extracomment>A placed object&apos;s tooltip on the level canvas: its path&apos;s points besides its own place, the way round (%1) and the speed (%2).</extracomment>
+        <translation>
+            <numerusform>path: %n point, %1, speed %2</numerusform>
+            <numerusform>path: %n points, %1, speed %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1516,10 @@ movement settings</translation>
         <source>An active object needs %1 sequence entries, not %2</source>
         <translation>An active object needs %1 sequence entries, not %2</translation>
     </message>
+    <message>
+        <source>Файл «%1» — не файл объекта: первая строка «%2»</source>
+        <translation>File «%1» is not an object file: its first line is «%2»</translation>
+    </message>
 </context>
 <context>
     <name>ObjectKindChooser</name>
@@ -1250,6 +1545,59 @@ movement settings</translation>
     <message>
         <source>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</source>
         <translation>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</translation>
+    </message>
+</context>
+<context>
+    <name>PathSettings</name>
+    <message>
+        <source>Brevanto - Путь</source>
+        <translation>Brevanto - Path</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>задать путь</source>
+        <translation>set the path</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>путь не задан</source>
+        <translation>no path yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>points: %n</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>сначала задайте путь</source>
+        <translation>set the path first</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneKeys</name>
+    <message>
+        <source>левая софт-клавиша</source>
+        <translation>left soft key</translation>
+    </message>
+    <message>
+        <source>правая софт-клавиша</source>
+        <translation>right soft key</translation>
+    </message>
+    <message>
+        <source>центральная клавиша</source>
+        <translation>centre key</translation>
     </message>
 </context>
 <context>

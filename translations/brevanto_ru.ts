@@ -59,6 +59,14 @@
         <source>No frame strip is loaded: load one with &quot;загрузить изображение&quot; before creating the object</source>
         <translation>Полоса кадров не загружена: загрузите её кнопкой «загрузить изображение», прежде чем создавать объект</translation>
     </message>
+    <message>
+        <source>прозрачный цвет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прозрачный цвет: левый верхний пиксель полосы кадров</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ActiveObjectFile</name>
@@ -81,10 +89,6 @@
 </context>
 <context>
     <name>BackgroundEditor</name>
-    <message>
-        <source>Lumarix - Редактор карт</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>вх</source>
         <translation type="unfinished"></translation>
@@ -164,6 +168,10 @@
     <message>
         <source>Cannot generate the background: the field is %1 x %2 pixels. Size the field with &quot;определить&quot; first.</source>
         <translation>Нельзя создать фон: поле имеет размер %1 × %2 пикс. Сначала задайте размер поля кнопкой «определить».</translation>
+    </message>
+    <message>
+        <source>Brevanto - Редактор карт</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -532,6 +540,133 @@
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>жизни</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скорость игрока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>значение %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнение: %1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало уровня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конец уровня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число объектов %1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число объектов %1 в зоне %2, %3, %4 x %5 %6 %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок касается объекта %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нажатие на клавишу %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойное нажатие на клавишу %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нажатие на любую клавишу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость игрока %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число жизней игрока %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когда число жизней игрока равно нулю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждые %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таймер равен %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таймер больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таймер меньше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уничтожить %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создать %1 в %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переместить %1 в %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сбросить таймер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить уровень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начать уровень заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить игру</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventsEditor</name>
     <message>
         <source>Все события</source>
@@ -552,6 +687,89 @@
     <message>
         <source>Новое условие</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventsFile</name>
+    <message>
+        <source>an item is not an object {&quot;type&quot;: ...}</source>
+        <translation>элемент — не объект {&quot;type&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>the condition &quot;%1&quot; is not known</source>
+        <translation>условие «%1» неизвестно</translation>
+    </message>
+    <message>
+        <source>the action &quot;%1&quot; is not known</source>
+        <translation>действие «%1» неизвестно</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no &quot;%2&quot;</source>
+        <translation>у «%1» нет параметра «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no &quot;%2&quot;</source>
+        <translation>у «%1» не задан «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot;: %3</source>
+        <translation>«%1» у «%2»: %3</translation>
+    </message>
+    <message>
+        <source>&quot;every&quot; needs a time above 0</source>
+        <translation>«every» требует время больше 0</translation>
+    </message>
+    <message>
+        <source>the level has no object &quot;%1&quot;</source>
+        <translation>на уровне нет объекта «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone key code</source>
+        <translation>«%1» — не код клавиши телефона</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no relation</source>
+        <translation>«%1» — не отношение</translation>
+    </message>
+    <message>
+        <source>not a whole number or a value&apos;s name</source>
+        <translation>не целое число и не имя значения</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value an action can change</source>
+        <translation>«%1» — не значение, которое может менять действие</translation>
+    </message>
+    <message>
+        <source>not [x, y, width, height] in whole numbers</source>
+        <translation>не «[x, y, ширина, высота]» из целых чисел</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <source>a time below 0</source>
+        <translation>время меньше 0</translation>
+    </message>
+    <message>
+        <source>events, row %1: %2</source>
+        <translation>события, строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the events are no JSON: %1 at character %2</source>
+        <translation>события — не JSON: %1 у символа %2</translation>
+    </message>
+    <message>
+        <source>the events are no JSON array of rows</source>
+        <translation>события — не JSON-массив строк</translation>
+    </message>
+    <message>
+        <source>a row is {&quot;conditions&quot;: [...], &quot;actions&quot;: [...]}</source>
+        <translation>строка — это {&quot;conditions&quot;: [...], &quot;actions&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>a row has at least one condition</source>
+        <translation>в строке нужно хотя бы одно условие</translation>
     </message>
 </context>
 <context>
@@ -665,6 +883,14 @@
         <extracomment>Undo step name, then after the line break its form shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>на передний план</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на задний план</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelEditor</name>
@@ -684,6 +910,31 @@
     <message>
         <source>открытие уровня</source>
         <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на передний план</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на задний план</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The object palette holds at most %1 objects, so these objects of the level were not added to it: %2</source>
+        <translation>В палитре объектов не больше %1 объектов, поэтому эти объекты уровня в неё не добавлены: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A palette thumbnail&apos;s tooltip: the object&apos;s file and its kind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>активный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фоновый</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -750,10 +1001,6 @@
         <translation>«%1» задано дважды</translation>
     </message>
     <message>
-        <source>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot;)</source>
-        <translation>перемещение «%1» неизвестно (возможно только «%2»)</translation>
-    </message>
-    <message>
         <source>the speed &quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>скорость «%1» — не целое число от 0 до %2</translation>
     </message>
@@ -776,6 +1023,30 @@
     <message>
         <source>object %1: %2</source>
         <translation>объект %1: %2</translation>
+    </message>
+    <message>
+        <source>the movement &quot;%1&quot; has no &quot;%2&quot;</source>
+        <translation>у перемещения «%1» нет «%2»</translation>
+    </message>
+    <message>
+        <source>the movement &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</source>
+        <translation>перемещение «%1» неизвестно (бывает «%2» или «%3»)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to the movement &quot;%2&quot;</source>
+        <translation>«%1» относится к перемещению «%2»</translation>
+    </message>
+    <message>
+        <source>the path mode &quot;%1&quot; is not known (it can be &quot;%2&quot; or &quot;%3&quot;)</source>
+        <translation>способ обхода пути «%1» неизвестен (бывает «%2» или «%3»)</translation>
+    </message>
+    <message>
+        <source>the path &quot;%1&quot; is not from 1 to %2 points written &quot;dx,dy dx,dy ...&quot; in whole numbers</source>
+        <translation>путь «%1» — не от 1 до %2 точек, записанных целыми числами «dx,dy dx,dy ...»</translation>
+    </message>
+    <message>
+        <source>the events are text, not &quot;%1&quot;</source>
+        <translation>события — текст, а не «%1»</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1407,10 @@
             <numerusform>%1 (%n раз)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the transparent colour &quot;%1&quot; is not six hexadecimal digits</source>
+        <translation>прозрачный цвет «%1» — не шесть шестнадцатеричных цифр</translation>
+    </message>
 </context>
 <context>
     <name>Movement</name>
@@ -1159,6 +1434,23 @@
         <source>8 направлений, скорость %1, клавиши: %2</source>
         <extracomment>A placed object&apos;s tooltip on the level canvas: its movement, speed and keys (left, right, up, down).</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>туда и обратно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>path: %n point(s), %1, speed %2</source>
+        <extracomment>A placed object&apos;s tooltip on the level canvas: its path&apos;s points besides its own place, the way round (%1) and the speed (%2).</extracomment>
+        <translation>
+            <numerusform>путь: %n точка, %1, скорость %2</numerusform>
+            <numerusform>путь: %n точки, %1, скорость %2</numerusform>
+            <numerusform>путь: %n точек, %1, скорость %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1517,10 @@
         <source>An active object needs %1 sequence entries, not %2</source>
         <translation>Активному объекту нужно элементов последовательности: %1, а не %2</translation>
     </message>
+    <message>
+        <source>Файл «%1» — не файл объекта: первая строка «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ObjectKindChooser</name>
@@ -1250,6 +1546,60 @@
     <message>
         <source>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</source>
         <translation>Палитра объектов заполнена: в ней помещается не больше %1 объектов, поэтому «%2» не добавлен</translation>
+    </message>
+</context>
+<context>
+    <name>PathSettings</name>
+    <message>
+        <source>Brevanto - Путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задать путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>путь не задан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>points: %n</source>
+        <translation>
+            <numerusform>%n точка</numerusform>
+            <numerusform>%n точки</numerusform>
+            <numerusform>%n точек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>сначала задайте путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneKeys</name>
+    <message>
+        <source>левая софт-клавиша</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>правая софт-клавиша</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>центральная клавиша</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "active/model/slotdrawing.h"
 #include "active/slotpanel.h"
 #include "active/model/spritetileset.h"
+#include "active/model/transparency.h"
 #include "graphics/error.h"
 #include "graphics/textutil.h"
 #include "widgets/form.h"
@@ -22,6 +23,7 @@
 #include "workspace/paths.h"
 #include "workspace/writtenobjects.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +66,7 @@ ActiveObjectCreator::ActiveObjectCreator(QWidget *parent) : QDialog(parent)
     m_mainFrameLabel = ui::label(this, "Label2", 200, 392, 71, 13, tr("Главный кадр"), ui::LabelSize::FitCaption);
     m_mainFrameEdit = spinEdit(this, "seGlavCadre", 280, 392, 41, 22, 5);
     m_createButton = ui::speedButton(this, "SpeedButton1", 368, 416, 121, 33, tr("Создание объекта"));
+    buildTransparency();
     buildPreviewGroup();
 
     connectHandlers();
@@ -100,6 +103,16 @@ void ActiveObjectCreator::buildSourceGroup()
     m_frameCountEdit = spinEdit(m_sourceGroup, "seQuanCadre", 304, 16, 49, 22, 16);
 }
 
+// In the free room right of the main frame, above the create button: whether the strip's
+// transparent colour is left out, and a swatch of that colour.
+void ActiveObjectCreator::buildTransparency()
+{
+    m_transparentBox = ui::place(new QCheckBox(tr("прозрачный цвет"), this), "cbTransparent", 336, 394, 150, 17);
+    m_transparentBox->setChecked(true);
+    m_transparentSwatch = ui::place(new ui::PictureBox(this), "imTransparent", 490, 395, 15, 15);
+    m_transparentSwatch->setToolTip(tr("Прозрачный цвет: левый верхний пиксель полосы кадров"));
+}
+
 // In the free space right of the direction picker, below its own caption.
 void ActiveObjectCreator::buildPreviewGroup()
 {
@@ -118,6 +131,7 @@ void ActiveObjectCreator::connectHandlers()
         ui::connectGuarded(m_slotPanels[slot], &SlotPanel::clicked, this, &ActiveObjectCreator::clickSlot);
     ui::connectGuarded0(m_loadStripButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::loadStrip);
     ui::connectGuarded0(m_createButton, &ui::SpeedButton::clicked, this, &ActiveObjectCreator::createObject);
+    ui::connectGuardedCall(m_transparentBox, &QCheckBox::toggled, this, [this] { refreshPreview(); });
     // A spin edit's value is its text, so every change of the text is a change of the value.
     ui::connectGuarded0(m_frameCountEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
                         &ActiveObjectCreator::refreshPreview);
@@ -190,7 +204,36 @@ void ActiveObjectCreator::refreshPreview()
     const active::State &s = active::state();
     const int frameCount = m_frameCountEdit->value();
     const QList<int> frames = active::sequenceFrames(s, s.direction, selectedKind(), frameCount);
-    m_preview->setFrames(active::framePictures(hasStrip() ? s.strip : QImage(), frameCount, frames));
+    QList<QImage> pictures = active::framePictures(hasStrip() ? s.strip : QImage(), frameCount, frames);
+    // The colour's pixels show what lies under the preview.
+    const QRgb ground = m_previewPicture->palette().color(m_previewPicture->backgroundRole()).rgb();
+    if (const std::optional<QRgb> colour = transparency())
+        for (QImage &picture : pictures)
+            picture = active::withoutColour(picture, *colour, ground);
+    m_preview->setFrames(pictures);
+}
+
+std::optional<QRgb> ActiveObjectCreator::transparency() const
+{
+    if (!m_transparentBox->isChecked() || !hasStrip())
+        return std::nullopt;
+    return active::stripTransparency(active::state().strip);
+}
+
+// The swatch shows the strip's top-left colour in a black frame, or stays empty without a strip.
+void ActiveObjectCreator::showTransparency()
+{
+    const std::optional<QRgb> colour = hasStrip() ? active::stripTransparency(active::state().strip) : std::nullopt;
+    if (!colour) {
+        m_transparentSwatch->clearPicture();
+        return;
+    }
+    QImage swatch(m_transparentSwatch->size(), QImage::Format_RGB32);
+    swatch.fill(Qt::black);
+    for (int y = 1; y < swatch.height() - 1; ++y)
+        for (int x = 1; x < swatch.width() - 1; ++x)
+            swatch.setPixel(x, y, *colour);
+    m_transparentSwatch->setPicture(swatch);
 }
 
 // Where no slot picture exists yet, nothing is drawn, but the frame geometry still applies.
@@ -240,10 +283,12 @@ void ActiveObjectCreator::loadStrip()
         active::loadStrip(active::state(), m_stripDialog.fileName);
     } catch (const gfx::Error &) {
         refreshPreview(); // the strip is empty now
+        showTransparency();
         throw;
     }
     createSlotPictures();
     refreshPreview();
+    showTransparency();
 }
 
 // New slot pictures replace this window's earlier ones; they stay blank until the next redraw
@@ -284,6 +329,7 @@ void ActiveObjectCreator::createObject()
                               return active::cutFrame(s.strip, active::frameGeometry(s.strip.size(), frameCount),
                                                       mainFrame);
                           });
-    active::writeSpriteTileset(m_nameEdit->text(), s, s.strip, frameCount, mainFrame, m_speedEdit->value());
+    active::writeSpriteTileset(m_nameEdit->text(), s, s.strip, frameCount, mainFrame, m_speedEdit->value(),
+                               transparency());
     accept();
 }

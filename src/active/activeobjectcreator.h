@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <array>
+#include <QColor>
 
+#include <array>
+#include <optional>
+
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -42,6 +46,7 @@ private:
     void buildSourceGroup();
     void buildSequenceGroup();
     void buildPreviewGroup();
+    void buildTransparency();
     void connectHandlers();
     void startUp();
 
@@ -54,6 +59,9 @@ private:
     void loadStrip();
     void createSlotPictures();
     void createObject();
+    // The strip's transparent colour while "прозрачный цвет" is checked and a strip is loaded.
+    std::optional<QRgb> transparency() const;
+    void showTransparency();
 
     int selectedKind() const;
     // Whether a strip was loaded in this window, so that frames can be cut from it.
@@ -80,6 +88,8 @@ private:
     ui::PictureBox *m_sourcePicture;
     QLabel *m_frameCountLabel;
     ui::SpinEdit *m_frameCountEdit;
+    QCheckBox *m_transparentBox;
+    ui::PictureBox *m_transparentSwatch;
     ui::LabeledEdit *m_nameEdit;
     QLabel *m_mainFrameLabel;
     ui::SpinEdit *m_mainFrameEdit;

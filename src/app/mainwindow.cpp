@@ -260,12 +260,10 @@ void MainWindow::loadObject()
     if (!m_objectFileDialog.execute(this))
         return;
     const QString chosen = m_objectFileDialog.fileName;
-    const QString picturePath = ws::siblingPath(chosen, ws::Sibling::Picture);
-    const QString kind = ws::readObjectKind(chosen);
-    if (kind == ws::kindFon)
-        m_levelEditor->addEntry(picturePath, ws::kindFon, chosen);
-    if (kind == ws::kindActive)
-        m_levelEditor->addEntry(picturePath, ws::kindActive, chosen);
+    // A file that is no object file is refused with an error box, as is an object whose picture
+    // cannot be read; either way the palette stays as it was.
+    const QString kind = ws::objectKind(chosen);
+    m_levelEditor->addEntry(ws::siblingPath(chosen, ws::Sibling::Picture), kind, chosen);
     m_levelEditor->refresh();
 }
 

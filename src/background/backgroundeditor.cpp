@@ -68,7 +68,7 @@ ui::DrawGrid *paletteGrid(QWidget *parent, const char *name)
 
 BackgroundEditor::BackgroundEditor(QWidget *parent) : QDialog(parent)
 {
-    ui::setUpWindow(this, "fmNewFon", tr("Lumarix - Редактор карт"), 117, 121, 799, 567);
+    ui::setUpWindow(this, "fmNewFon", tr("Brevanto - Редактор карт"), 117, 121, 799, 567);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     // Created first so that the page control lies over them.
@@ -309,24 +309,26 @@ void BackgroundEditor::showField(const bg::FieldLayout &field)
     }
 }
 
-void BackgroundEditor::renderBackground()
+QImage BackgroundEditor::renderedBackground() const
 {
-    bg::renderField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount(), m_tilesetPicture->picture(),
-                    m_backgroundPicture->surface());
-    m_backgroundPicture->changed();
+    QImage picture = m_backgroundPicture->surfaceCopy();
+    bg::renderField(bg::state(), m_mapGrid->colCount(), m_mapGrid->rowCount(), m_tilesetPicture->picture(), picture);
+    return picture;
 }
 
 void BackgroundEditor::generateObject()
 {
-    renderBackground();
-    const QImage &picture = m_backgroundPicture->surface();
+    const QImage picture = renderedBackground();
     if (picture.width() <= 0 || picture.height() <= 0)
         throw gfx::Error(tr("Cannot generate the background: the field is %1 x %2 pixels. "
                             "Size the field with \"определить\" first.")
                              .arg(m_backgroundPicture->width())
                              .arg(m_backgroundPicture->height()));
+    // "Нет" leaves the page as it was: the new picture shows only once the object is to be written.
     if (ws::replacesForeignObject(ws::objectFilePath(m_objectNameEdit->text())) && !ReplaceQuestion::confirm(this, m_objectNameEdit->text()))
         return;
+    m_backgroundPicture->surface() = picture;
+    m_backgroundPicture->changed();
     ws::writeBackgroundObject(m_objectNameEdit->text(), picture);
     saveComposition();
 }

@@ -62,7 +62,10 @@ private:
     void sizeField();
     // Shows a sized field: the size labels, the map grid's cells and the background picture's size.
     void showField(const bg::FieldLayout &field);
-    void renderBackground();
+    // The background the field renders to, drawn on a copy of the generator page's picture.
+    QImage renderedBackground() const;
+    // Refuses an empty field, asks before replacing an object file this run did not write, and
+    // only then shows the rendered background and writes the object.
     void generateObject();
     // Writes the composition beside the generated background as a tile map.
     void saveComposition();

@@ -262,7 +262,7 @@ mapfiles::Map compositionMap(const Composition &c, const QString &tilesPath)
     tileset.tileHeight = map.tileHeight;
     tileset.tileCount = c.fragmentCount();
     tileset.columns = c.tileColumns;
-    tileset.image = {tilesPath, c.tileColumns * map.tileWidth, c.tileRows * map.tileHeight};
+    tileset.image = {tilesPath, c.tileColumns * map.tileWidth, c.tileRows * map.tileHeight, QString()};
     map.tilesets = {tileset};
 
     mapfiles::TileLayer layer;

@@ -23,6 +23,11 @@ KeyControlSettings::KeyControlSettings(QWidget *parent, const level::Movement &s
     m_speedSlider->setValue(0);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setTickInterval(1);
+    // The speed as a number, under its caption and left of the bar, kept up as the bar moves.
+    m_speedValueLabel = ui::label(this, "lbSpeedValue", 32, 64, 73, 21, QString());
+    m_speedValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(m_speedSlider, &QSlider::valueChanged, m_speedValueLabel, qOverload<int>(&QLabel::setNum));
+    m_speedValueLabel->setNum(m_speedSlider->value());
 
     m_movementBox = ui::place(new QGroupBox(tr("Движение"), this), "GroupBox1", 32, 88, 217, 273);
     m_leftLabel = ui::label(m_movementBox, "Label2", 8, 40, 31, 13, tr("Влево"));

@@ -51,6 +51,7 @@ private:
 
     QLabel *m_speedLabel;
     QSlider *m_speedSlider;
+    QLabel *m_speedValueLabel;
     QGroupBox *m_movementBox;
     QLabel *m_leftLabel;
     QLabel *m_rightLabel;

@@ -4,12 +4,15 @@
 #include "level/model/bmpblit.h"
 #include "level/model/leveldocument.h"
 #include "level/model/levelfile.h"
+#include "level/model/objecttransparency.h"
 #include "level/model/levelrender.h"
 #include "level/model/levelstate.h"
-#include "level/movementtypechooser.h"
+#include "level/canvasoverlay.h"
+#include "level/movementeditor.h"
 #include "level/palettepanel.h"
 #include "level/model/placement.h"
 #include "level/uncapturedbuttons.h"
+#include "widgets/errorbox.h"
 #include "widgets/form.h"
 #include "widgets/guarded.h"
 #include "widgets/picturebox.h"
@@ -17,6 +20,7 @@
 #include "widgets/scrollthumbs.h"
 #include "workspace/objectfiles.h"
 
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -44,7 +48,11 @@ LevelEditor::LevelEditor(level::LevelDocument &document, QWidget *parent)
     m_objectMenu->setAutoPopup(false);
     m_editMovementItem = ui::menuItem(m_objectMenu, "N1", tr("редактировать перемещение"));
     m_deleteObjectItem = ui::menuItem(m_objectMenu, "actDeleteObject", tr("удалить объект"));
+    m_bringToFrontItem = ui::menuItem(m_objectMenu, "actBringToFront", tr("на передний план"));
+    m_sendToBackItem = ui::menuItem(m_objectMenu, "actSendToBack", tr("на задний план"));
     m_canvas->setPopupMenu(m_objectMenu);
+    m_overlay = new level::CanvasOverlay(m_canvas);
+    m_movementEditor = new level::MovementEditor(m_document, m_overlay, this);
     // A placed object with movement says what it is when the pointer rests on it.
     m_canvas->installEventFilter(this);
 
@@ -69,6 +77,12 @@ void LevelEditor::connectHandlers()
     ui::connectGuarded(m_palettePanel, &level::PalettePanel::mouseReleased, this, &Self::pickFromPalette);
     ui::connectGuarded0(m_editMovementItem, &QAction::triggered, this, &Self::editMovement);
     ui::connectGuarded0(m_deleteObjectItem, &QAction::triggered, this, &Self::deletePressedObject);
+    ui::connectGuarded0(m_bringToFrontItem, &QAction::triggered, this, &Self::bringToFront);
+    ui::connectGuarded0(m_sendToBackItem, &QAction::triggered, this, &Self::sendToBack);
+    ui::connectGuardedCall(m_canvas, &ui::PictureBox::doubleClicked, this, [this] { m_movementEditor->finishDrawing(); });
+    // An object's path shows while its pop-up is open.
+    connect(m_objectMenu, &QMenu::aboutToShow, this, [this] { m_movementEditor->showPathOf(m_pressed); });
+    connect(m_objectMenu, &QMenu::aboutToHide, this, [this] { m_movementEditor->showPathOf(0); });
 }
 
 void LevelEditor::setCanvasPosition(const QPoint &position)
@@ -82,49 +96,11 @@ void LevelEditor::start()
     rebuildThumbnails();
 }
 
-void LevelEditor::rebuildThumbnails()
-{
-    const level::Palette &palette = m_document.palette();
-    for (int i = 1; i <= palette.count(); ++i) {
-        // The picture is read before the control exists, so an entry whose picture fails leaves
-        // no blank control over the thumbnail an earlier rebuild made for it.
-        const QImage picture = gfx::loadPicture(palette.picturePaths[i - 1]);
-        auto *thumb = new ui::PictureBox(m_palettePanel);
-        thumb->setObjectName(QStringLiteral("thumbnail%1").arg(i));
-        thumb->setGeometry(level::thumbnailRect(i));
-        thumb->setPicture(picture);
-        thumb->setProportional(true);
-        thumb->setFocusPolicy(Qt::ClickFocus);
-        trackThumbnail(thumb);
-        ui::connectGuarded(thumb, &ui::PictureBox::mouseReleased, this, &LevelEditor::pickFromPalette);
-        m_uncaptured->watch(thumb);
-        thumb->show();
-        m_thumbnails[i - 1] = thumb;
-    }
-}
-
-void LevelEditor::trackThumbnail(ui::PictureBox *thumb)
-{
-    // The thumbnail reports its movements itself, in the panel's coordinates; they must not
-    // reach the panel a second time in the thumbnail's own.
-    thumb->setAttribute(Qt::WA_NoMousePropagation);
-    thumb->setMouseTracking(true);
-    connect(thumb, &ui::PictureBox::mouseMoved, this, [this, thumb](Qt::MouseButtons buttons, int x, int y) {
-        const QPoint onPanel = thumb->mapToParent(QPoint(x, y));
-        ui::guard([&] { moveOverPalette(buttons, onPanel.x(), onPanel.y()); });
-    });
-}
-
-void LevelEditor::addEntry(const QString &picturePath, const QString &kind, const QString &objectFile)
-{
-    m_document.palette().add(picturePath, kind, objectFile);
-    rebuildThumbnails();
-}
-
 void LevelEditor::redraw()
 {
     // The repaint is queued first, so whatever got drawn shows even when a picture fails.
     m_canvas->changed();
+    showPressed();
     m_document.redraw(m_canvas->surface());
 }
 
@@ -159,6 +135,7 @@ QStringList LevelEditor::openLevel(const QString &path)
     m_document.openLevel(tr("открытие уровня"), path, opened);
     m_canvas->changed();
     m_document.redraw(m_canvas->surface(), opened.pictures);
+    addLevelObjectsToPalette();
     return opened.leftOut;
 }
 
@@ -176,22 +153,21 @@ void LevelEditor::redo()
     redraw();
 }
 
-ui::PictureBox *LevelEditor::thumbnail(int index) const
-{
-    if (index < 1 || index > level::paletteCapacity)
-        return nullptr;
-    return m_thumbnails[index - 1];
-}
-
 // A press on a placed active object arms the canvas's pop-up for this press.
-void LevelEditor::pressOnCanvas(Qt::MouseButton, int x, int y)
+void LevelEditor::pressOnCanvas(Qt::MouseButton button, int x, int y)
 {
     level::EditorState &s = level::editorState();
     m_objectMenu->setAutoPopup(false);
+    // While a path is drawn, a left press adds its point and nothing else happens.
+    if (m_movementEditor->drawing()) {
+        if (button == Qt::LeftButton)
+            m_movementEditor->addPoint(QPoint(x, y));
+        return;
+    }
     const int hit = level::pressAt(s, m_document.placements(), QPoint(x, y));
     m_pressed = hit;
-    if (hit > 0 && m_document.placement(hit).kind == ws::kindActive)
-        m_objectMenu->setAutoPopup(true);
+    armPopup(hit);
+    showPressed();
     // A drag begins when an object is selected; one still selected from an earlier press (its
     // button released off the canvas) goes on being dragged.
     if (m_dragged != s.selected)
@@ -212,17 +188,21 @@ void LevelEditor::finishDrag()
 
 void LevelEditor::moveOverCanvas(Qt::MouseButtons, int x, int y)
 {
+    if (m_movementEditor->drawing()) {
+        m_movementEditor->pointerAt(QPoint(x, y));
+        return;
+    }
     level::EditorState &s = level::editorState();
     level::followPointer(s, m_document, s.lastCanvasPos, QPoint(x, y));
     redraw();
     if (s.pending.pending)
-        level::drawPictureFile(m_canvas->surface(), QPoint(x, y), s.pending.picturePath);
+        level::drawPictureFile(m_canvas->surface(), QPoint(x, y), s.pending.picturePath, s.pending.transparent);
 }
 
 void LevelEditor::dropPendingObject()
 {
     level::EditorState &s = level::editorState();
-    if (!s.pending.pending)
+    if (!s.pending.pending || m_movementEditor->drawing())
         return;
     m_document.place(level::pendingPlacement(s));
     redraw();
@@ -231,46 +211,59 @@ void LevelEditor::dropPendingObject()
 
 void LevelEditor::releaseOnCanvas(Qt::MouseButton, int, int)
 {
+    if (m_movementEditor->drawing())
+        return;
     finishDrag();
     level::editorState().selected = 0;
-}
-
-void LevelEditor::moveOverPalette(Qt::MouseButtons, int x, int y)
-{
-    level::EditorState &s = level::editorState();
-    level::followPointer(s, m_document, s.lastPalettePos, QPoint(x, y));
-}
-
-void LevelEditor::pickFromPalette(Qt::MouseButton, int, int)
-{
-    const level::Palette &palette = m_document.palette();
-    QList<QRect> rects;
-    for (int i = 1; i <= palette.count(); ++i) {
-        const ui::PictureBox *thumb = thumbnail(i);
-        rects.append(thumb ? thumb->geometry() : QRect());
-    }
-    level::EditorState &s = level::editorState();
-    const int picked = level::pickEntry(rects, s.lastPalettePos);
-    if (picked == 0)
-        return;
-    s.pending.pending = true;
-    s.pending.picturePath = palette.picturePaths[picked - 1];
-    s.pending.objectFile = palette.objectFiles[picked - 1];
-    s.pending.kind = palette.kinds[picked - 1];
 }
 
 // The dialogs open on the placed object the pop-up was opened on, and a movement confirmed there
 // becomes that object's, as one undo step.
 void LevelEditor::editMovement()
 {
-    const int target = m_pressed;
-    const bool placed = m_document.holds(target);
-    const level::Movement current = placed ? m_document.placement(target).movement : level::Movement{};
-    auto *chooser = new MovementTypeChooser(this, current);
-    chooser->exec();
-    const std::optional<level::Movement> &chosen = chooser->chosenMovement();
-    if (placed && chosen)
-        m_document.setMovement(target, *chosen);
+    m_movementEditor->edit(m_pressed);
+}
+
+void LevelEditor::bringToFront()
+{
+    if (!m_document.holds(m_pressed))
+        return;
+    finishDrag();
+    const int index = m_pressed;
+    forgetPointerWork();
+    m_document.reorder(index, level::LevelDocument::Order::Front);
+    m_pressed = int(m_document.placements().size());
+    redraw();
+}
+
+void LevelEditor::sendToBack()
+{
+    if (!m_document.holds(m_pressed))
+        return;
+    finishDrag();
+    const int index = m_pressed;
+    forgetPointerWork();
+    m_document.reorder(index, level::LevelDocument::Order::Back);
+    m_pressed = 1;
+    redraw();
+}
+
+void LevelEditor::armPopup(int hit)
+{
+    if (hit <= 0)
+        return;
+    m_editMovementItem->setVisible(m_document.placement(hit).kind == ws::kindActive);
+    m_objectMenu->setAutoPopup(true);
+}
+
+void LevelEditor::showPressed()
+{
+    if (!m_document.holds(m_pressed)) {
+        m_overlay->showFrame(std::nullopt);
+        return;
+    }
+    const level::Placement &p = m_document.placement(m_pressed);
+    m_overlay->showFrame(QRect(p.x, p.y, p.width, p.height));
 }
 
 bool LevelEditor::eventFilter(QObject *watched, QEvent *event)
@@ -316,8 +309,18 @@ void LevelEditor::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Backspace:
         ui::guard([this] { deletePressedObject(); });
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_movementEditor->drawing())
+            ui::guard([this] { m_movementEditor->finishDrawing(); });
+        else
+            QScrollArea::keyPressEvent(event);
+        break;
     case Qt::Key_Escape:
-        ui::guard([this] { cancelPending(); });
+        if (m_movementEditor->drawing())
+            ui::guard([this] { m_movementEditor->dropDrawing(); });
+        else
+            ui::guard([this] { cancelPending(); });
         break;
     default:
         QScrollArea::keyPressEvent(event);

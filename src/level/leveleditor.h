@@ -9,9 +9,12 @@
 #include <array>
 
 class QAction;
+class QImage;
 
 namespace level {
+class CanvasOverlay;
 class LevelDocument;
+class MovementEditor;
 class PalettePanel;
 class UncapturedButtons;
 } // namespace level
@@ -44,9 +47,10 @@ public:
     // Builds a new thumbnail for every palette entry, on top of the older ones. Stops with
     // gfx::Error at the first entry whose picture cannot be read.
     void rebuildThumbnails();
-    // Appends a palette entry ("fon" or "active", loaded from `objectFile` when known) and
-    // rebuilds the thumbnails. A full palette refuses the entry with gfx::Error before anything
-    // is stored; a failing rebuild throws after the entry is stored.
+    // Reads the picture at `picturePath`, then appends a palette entry ("fon" or "active", loaded
+    // from `objectFile` when known) and shows its thumbnail; the other thumbnails stay as they
+    // are. A full palette, then a picture that cannot be read, refuse the entry with gfx::Error
+    // before anything is stored.
     void addEntry(const QString &picturePath, const QString &kind, const QString &objectFile = QString());
     // The full redraw of the level canvas from the picture files.
     void redraw();
@@ -74,6 +78,9 @@ protected:
 
 private:
     void connectHandlers();
+    // Builds a new thumbnail for palette entry `index` (1-based) showing `picture`, on top of any
+    // older one.
+    void showThumbnail(int index, const QImage &picture);
     // Lets the pointer's movement over a thumbnail count as movement over the panel.
     void trackThumbnail(ui::PictureBox *thumb);
     // The newest thumbnail of palette entry `index` (1-based), or null when none was built.
@@ -86,6 +93,16 @@ private:
     void moveOverPalette(Qt::MouseButtons buttons, int x, int y);
     void pickFromPalette(Qt::MouseButton button, int x, int y);
     void editMovement();
+    void bringToFront();
+    void sendToBack();
+    // Arms the pop-up for a press on placed object `hit`: every object has one, only active
+    // objects offer their movement.
+    void armPopup(int hit);
+    // Shows the frame round the pressed object over the canvas, or none.
+    void showPressed();
+    // Adds to the palette the objects of the level that it lacks, as far as it has room; names
+    // the others in one message.
+    void addLevelObjectsToPalette();
     // Takes the placed object last pressed on the canvas off the level, as one undo step.
     void deletePressedObject();
     void cancelPending();
@@ -101,6 +118,10 @@ private:
     ui::PopupMenu *m_objectMenu;
     QAction *m_editMovementItem;
     QAction *m_deleteObjectItem;
+    QAction *m_bringToFrontItem;
+    QAction *m_sendToBackItem;
+    level::CanvasOverlay *m_overlay;
+    level::MovementEditor *m_movementEditor;
     level::LevelDocument &m_document;
     std::array<QPointer<ui::PictureBox>, level::paletteCapacity> m_thumbnails;
     level::UncapturedButtons *m_uncaptured;

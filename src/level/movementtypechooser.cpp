@@ -41,6 +41,8 @@ MovementTypeChooser::MovementTypeChooser(QWidget *parent, const level::Movement 
 void MovementTypeChooser::connectHandlers()
 {
     ui::connectGuarded0(m_keysButton, &ui::SpeedButton::clicked, this, &MovementTypeChooser::setUpKeyControl);
+    ui::connectGuarded0(m_staticButton, &ui::SpeedButton::clicked, this, &MovementTypeChooser::chooseStatic);
+    ui::connectGuarded0(m_plannedPathButton, &ui::SpeedButton::clicked, this, &MovementTypeChooser::choosePath);
     ui::connectGuarded0(m_cancelButton, &QPushButton::clicked, this, &MovementTypeChooser::cancel);
 }
 
@@ -49,6 +51,18 @@ void MovementTypeChooser::setUpKeyControl()
     auto *settings = new KeyControlSettings(this, m_current);
     settings->exec();
     m_chosen = settings->confirmedMovement();
+    close();
+}
+
+void MovementTypeChooser::chooseStatic()
+{
+    m_chosen = level::Movement();
+    close();
+}
+
+void MovementTypeChooser::choosePath()
+{
+    m_pathChosen = true;
     close();
 }
 

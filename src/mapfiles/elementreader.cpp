@@ -5,6 +5,7 @@
 #include "mapfiles/mapreader.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 #include <climits>
@@ -161,8 +162,22 @@ Image ElementReader::image()
     image.source = resolvedPath(m_folder, source);
     image.width = intAttribute(QLatin1String("width"), 0, maxMapSize, 0);
     image.height = intAttribute(QLatin1String("height"), 0, maxMapSize, 0);
+    image.trans = transparentColour();
     skip();
     return image;
+}
+
+// Tiled writes the colour as six hexadecimal digits and reads it with a "#" in front too.
+QString ElementReader::transparentColour()
+{
+    QString colour = text(QLatin1String("trans"));
+    if (colour.startsWith(QLatin1Char('#')))
+        colour.remove(0, 1);
+    static const QRegularExpression rrggbb(QStringLiteral("^[0-9a-fA-F]{6}$"));
+    if (!colour.isEmpty() && !rrggbb.match(colour).hasMatch())
+        fail(QCoreApplication::translate("MapReader", "the transparent colour \"%1\" is not six hexadecimal digits")
+                 .arg(text(QLatin1String("trans"))));
+    return colour.toLower();
 }
 
 void ElementReader::leftOut(const QString &what)

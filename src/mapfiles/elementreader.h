@@ -62,6 +62,7 @@ protected:
     QString typeAttribute() const;
     Properties properties();
     Image image();
+    QString transparentColour();
     void leftOut(const QString &what);
 
     QString m_path;

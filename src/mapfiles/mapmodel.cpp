@@ -2,6 +2,20 @@
 
 namespace mapfiles {
 
+QString transText(std::optional<QRgb> colour)
+{
+    return colour ? QStringLiteral("%1").arg(*colour & 0xffffffu, 6, 16, QLatin1Char('0')) : QString();
+}
+
+std::optional<QRgb> transColour(const QString &trans)
+{
+    bool ok = false;
+    const uint value = trans.toUInt(&ok, 16);
+    if (trans.size() != 6 || !ok)
+        return std::nullopt;
+    return qRgb(qRed(value), qGreen(value), qBlue(value));
+}
+
 QString propertyValue(const Properties &properties, const QString &name)
 {
     for (const Property &p : properties)

@@ -2,9 +2,12 @@
 
 #include "graphics/error.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // A small model of the Tiled map (TMX) and tileset (TSX) content the editors write and read.
 // Every path held here is absolute: the writer makes it relative to the file it writes, the
@@ -29,10 +32,16 @@ inline const QString intType = QStringLiteral("int");
 // The value of the property `name`, or an empty text when there is none.
 QString propertyValue(const Properties &properties, const QString &name);
 
+// An image's transparent colour as the file writes it ("rrggbb"), and back; none for "".
+QString transText(std::optional<QRgb> colour);
+std::optional<QRgb> transColour(const QString &trans);
+
 struct Image {
     QString source;
     int width = 0; // 0 when the file does not say
     int height = 0;
+    // The colour the picture does not draw, "rrggbb" in lower case; empty for none.
+    QString trans;
 };
 
 // One frame of a tile's animation: another tile of the same tileset, shown for `duration` ms.

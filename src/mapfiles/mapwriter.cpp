@@ -189,6 +189,8 @@ private:
             m_xml.writeAttribute(QStringLiteral("height"), QString::number(image.height));
         }
         m_xml.writeAttribute(QStringLiteral("source"), relativePath(m_folder, image.source));
+        if (!image.trans.isEmpty())
+            m_xml.writeAttribute(QStringLiteral("trans"), image.trans);
     }
 
     void properties(const Properties &properties)

@@ -14,8 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +26,11 @@ constexpr int margin = 8;
 constexpr int topRowHeight = 21;
 constexpr int screenTop = margin + topRowHeight + margin;
 constexpr int topRowWidth = 337;
+// Screens at least this tall stand beside the keypad rather than over it, so that the window
+// keeps within a laptop's screen of 768 pixels, less the task bar and the title bar.
+constexpr int keypadBesideFrom = 400;
+// The keypad grows from the key chooser's size in quarter steps until every caption fits.
+constexpr double keypadScaleStep = 0.25;
 // Nanoseconds in a millisecond of the window's timer.
 constexpr qint64 millisecondNs = 1'000'000;
 
@@ -88,32 +95,69 @@ void PlayWindow::buildControls()
     ui::connectGuarded0(m_stepButton, &QPushButton::clicked, this, &PlayWindow::stepOnce);
 }
 
-// The key chooser's nineteen keys with their captions, placed as it places them; the keypad is as
-// large as the keys' bounds. A key is held while the mouse holds its button down.
+// The key chooser's nineteen keys with their captions, arranged as it arranges them and scaled
+// alike so that every caption fits its button; the keypad is as large as the keys' bounds. A key
+// is held while the mouse holds its button down.
 void PlayWindow::buildKeypad()
 {
     const auto keys = level::phoneKeys();
     QRect bounds;
     for (const level::PhoneKey &key : keys)
         bounds |= QRect(key.left, key.top, key.width, key.height);
-    m_keypad = ui::place(new QFrame(this), "pnKeypad", 0, 0, bounds.width(), bounds.height());
+    m_keypad = ui::place(new QFrame(this), "pnKeypad", 0, 0, 0, 0);
+    QList<ui::SpeedButton *> buttons;
     for (const level::PhoneKey &key : keys) {
         auto *button = new ui::SpeedButton(m_keypad);
         const runtime::Key pressed = *runtime::keyForCode(key.code);
         button->setObjectName(play::keyButtonName(pressed));
-        button->setGeometry(key.left - bounds.left(), key.top - bounds.top(), key.width, key.height);
         button->setText(QCoreApplication::translate("KeyChooser", key.caption));
         ui::connectGuardedCall(button, &ui::SpeedButton::pressed, this,
                                [this, pressed] { m_game.press(pressed, runtime::KeySource::Pointer); });
         ui::connectGuardedCall(button, &ui::SpeedButton::released, this,
                                [this, pressed] { m_game.release(pressed, runtime::KeySource::Pointer); });
+        buttons << button;
     }
+
+    // The smallest scale at which each caption has room inside its button's frame, a pixel to
+    // spare at either side, and the font's height fits the button.
+    double scale = 1;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const ui::SpeedButton *button = buttons[i];
+        if (button->text().isEmpty())
+            continue;
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int width = metrics.horizontalAdvance(button->text()) + 2 * frame + 2;
+        scale = std::max({scale, double(width) / keys[i].width, double(metrics.height()) / keys[i].height});
+    }
+    scale = std::ceil(scale / keypadScaleStep) * keypadScaleStep;
+
+    // Each edge is scaled and rounded on its own, so keys that line up in the chooser line up here.
+    const auto scaled = [&](int at, int origin) { return int(std::lround((at - origin) * scale)); };
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const level::PhoneKey &key = keys[i];
+        const QPoint topLeft(scaled(key.left, bounds.left()), scaled(key.top, bounds.top()));
+        const QPoint end(scaled(key.left + key.width, bounds.left()), scaled(key.top + key.height, bounds.top()));
+        buttons[i]->setGeometry(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+    }
+    m_keypad->resize(scaled(bounds.right() + 1, bounds.left()), scaled(bounds.bottom() + 1, bounds.top()));
 }
 
 void PlayWindow::layOut()
 {
     const QSize screen(m_game.screen().width, m_game.screen().height);
     const QSize keypad = m_keypad->size();
+    if (screen.height() >= keypadBesideFrom) {
+        // The screen and, right of it, the keypad, centred on the screen's height, as one block
+        // centred under the top row.
+        const QSize block(screen.width() + margin + keypad.width(), std::max(screen.height(), keypad.height()));
+        const int width = std::max(topRowWidth + margin, block.width() + 2 * margin);
+        const int left = (width - block.width()) / 2;
+        m_screen->setGeometry(left, screenTop + (block.height() - screen.height()) / 2, screen.width(), screen.height());
+        m_keypad->move(left + screen.width() + margin, screenTop + (block.height() - keypad.height()) / 2);
+        setFixedSize(width, screenTop + block.height() + margin);
+        return;
+    }
     const int width = std::max({topRowWidth + margin, screen.width() + 2 * margin, keypad.width() + 2 * margin});
     const int keypadTop = screenTop + screen.height() + margin;
     m_screen->setGeometry((width - screen.width()) / 2, screenTop, screen.width(), screen.height());

@@ -56,7 +56,8 @@ protected:
 private:
     void buildControls();
     void buildKeypad();
-    // Sizes the window to the screen and places the screen and the keypad under the top row.
+    // Sizes the window to the screen and places the screen and the keypad under the top row: the
+    // keypad under the screen, or beside it for the tall screens.
     void layOut();
     void chooseScreen(int index);
     void setPaused(bool paused);

@@ -8,6 +8,18 @@
 
 namespace runtime {
 
+namespace {
+
+// Copies the pixels that are not `key`; where the source holds the key, the target keeps its own.
+void copyWithout(Pixel key, const Pixel *source, Pixel *target, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (source[i] != key)
+            target[i] = source[i];
+}
+
+} // namespace
+
 void drawFrame(Image &frame, const World &world, Point camera)
 {
     std::fill(frame.pixels.begin(), frame.pixels.end(), black);
@@ -31,10 +43,14 @@ void drawFrame(Image &frame, const World &world, Point camera)
         const std::int64_t bottom = std::min<std::int64_t>(shownBottom, std::int64_t(at.y) + part.rect.height);
         if (left >= right || top >= bottom)
             continue;
-        const std::size_t rowBytes = std::size_t(right - left) * sizeof(Pixel);
+        const std::size_t width = std::size_t(right - left);
         for (std::int64_t y = top; y < bottom; ++y) {
             const Pixel *source = part.image->row(int(y - at.y + part.rect.top)) + (left - at.x + part.rect.left);
-            std::memcpy(frame.row(int(y - camera.y)) + (left - camera.x), source, rowBytes);
+            Pixel *target = frame.row(int(y - camera.y)) + (left - camera.x);
+            if (actor.transparent)
+                copyWithout(*actor.transparent, source, target, width);
+            else
+                std::memcpy(target, source, width * sizeof(Pixel));
         }
     }
 }

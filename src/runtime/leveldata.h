@@ -6,6 +6,7 @@
 #include "runtime/keys.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,11 +51,26 @@ struct Steering {
     bool operator==(const Steering &) const = default;
 };
 
+// How an object moves along a path: from its start through `points` (offsets from its start, in
+// order) at `speed` from 0 to 100 (twice that many pixels a second), then back the same way, or on
+// from the last point to the start and round again.
+struct PathData {
+    enum class Mode : std::uint8_t { BackAndForth, Loop };
+    static constexpr int maxSpeed = 100;
+    int speed = 0;
+    Mode mode = Mode::BackAndForth;
+    std::vector<Point> points{};
+    bool operator==(const PathData &) const = default;
+};
+
 struct ObjectData {
     int picture = -1; // index into LevelData::pictures: what the object shows without a sheet
     int sheet = -1;   // index into LevelData::sheets, -1 for an object that only shows its picture
-    std::optional<Steering> steering;
-    Point start; // its top-left corner on the level
+    std::optional<Steering> steering{};
+    std::optional<PathData> path{}; // an object has steering or a path, not both
+    Point start{}; // its top-left corner on the level
+    // The colour its pictures do not draw, none for an object drawn opaque.
+    std::optional<Pixel> transparent{};
     bool operator==(const ObjectData &) const = default;
 };
 

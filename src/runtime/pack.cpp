@@ -167,6 +167,22 @@ ObjectData readObject(Reader &in, std::size_t pictures, std::size_t sheets)
         }
         object.steering = steering;
     }
+    if (in.u8() != 0) {
+        PathData path;
+        path.speed = in.i32();
+        const std::uint8_t mode = in.u8();
+        if (mode > std::uint8_t(PathData::Mode::Loop))
+            in.fail("a path's way round is not known");
+        path.mode = PathData::Mode(mode);
+        const std::uint32_t count = in.count(largestCount, "path points");
+        for (std::uint32_t i = 0; i < count && !in.failed(); ++i) {
+            const std::int32_t x = in.i32();
+            path.points.push_back({x, in.i32()});
+        }
+        object.path = path;
+    }
+    if (in.u8() != 0)
+        object.transparent = in.u32();
     return object;
 }
 
@@ -204,6 +220,19 @@ std::vector<std::uint8_t> packLevel(const LevelData &level)
             for (const std::optional<Key> &key : object.steering->keys)
                 out.u8(key ? std::uint8_t(*key) : noKey);
         }
+        out.u8(object.path ? 1 : 0);
+        if (object.path) {
+            out.i32(object.path->speed);
+            out.u8(std::uint8_t(object.path->mode));
+            out.u32(std::uint32_t(object.path->points.size()));
+            for (const Point &point : object.path->points) {
+                out.i32(point.x);
+                out.i32(point.y);
+            }
+        }
+        out.u8(object.transparent ? 1 : 0);
+        if (object.transparent)
+            out.u32(*object.transparent);
     }
     return out.take();
 }

@@ -24,12 +24,35 @@ PointF stepVelocity(const Steering &steering, const HeldKeys &held);
 // axis within [0, level - size], or at 0 when the picture is larger than the level.
 PointF keptInLevel(PointF topLeft, Size size, Size level);
 
+// A path laid out for moving along it: its corners from the object's start, and how far along
+// the way each lies.
+class Route {
+public:
+    Route(const PathData &path, Point start);
+
+    // Where the object is after `travelled` pixels along its path: going back the same way after
+    // the last corner, or on to the start and round again.
+    PointF at(double travelled) const;
+    // The pixels it travels in one step.
+    double perStep() const { return m_perStep; }
+
+private:
+    std::vector<PointF> m_corners;
+    std::vector<double> m_distances; // from the start to each corner
+    double m_length = 0;             // of one way there, or of one round
+    bool m_loop = false;
+    double m_perStep = 0;
+};
+
 struct Actor {
     std::shared_ptr<const Image> picture;  // what the level canvas shows for the object
     std::shared_ptr<const Sheet> sheet;    // an active object's animations; null for a picture only
     std::optional<Steering> steering;      // for an object steered by keys
+    std::shared_ptr<const Route> route;    // for an object moving along a path
     Point start;                           // its position on the level
+    std::optional<Pixel> transparent;      // the colour its pictures do not draw
     PointF position;
+    double travelled = 0;                  // along its route
     Animation animation;
 
     // The picture's size, by which the object stays inside the level and the camera centres it.
@@ -58,8 +81,9 @@ public:
     // The first steered actor in drawing order, -1 when none is steered.
     int focus() const { return m_focus; }
 
-    // One step of 1/60 s: every steered actor moves by its velocity and stays inside the level;
-    // every actor's animation plays on, "enter" asking active objects to attack.
+    // One step of 1/60 s: every steered actor moves by its velocity, every actor on a path moves
+    // along it, and both stay inside the level; every actor's animation plays on, "enter" asking
+    // active objects to attack.
     void step(const HeldKeys &held);
     // Back to the start: positions, facings and animations as the level gives them.
     void restart();

@@ -36,9 +36,9 @@ void frame(QImage &image, QRgb colour)
 }
 
 // Sprite of a small walker: body disc, head, and legs whose stride depends on the frame.
-void walker(QImage &image, int left, int frameIndex)
+void walker(QImage &image, int left, int frameIndex, QRgb body)
 {
-    const QRgb body = qRgb(220, 60, 40), head = qRgb(250, 210, 160), legs = qRgb(40, 40, 120);
+    const QRgb head = qRgb(250, 210, 160), legs = qRgb(40, 40, 120);
     fillRect(image, left, 0, left + 32, 32, qRgb(255, 0, 255));
     QImage cell = image.copy(left, 0, 32, 32);
     fillDisc(cell, 16, 15, 7, body);
@@ -108,12 +108,24 @@ QImage tileset()
     return tiles;
 }
 
-QImage frameStrip()
+namespace {
+QImage stripOf(QRgb body)
 {
     QImage strip = blank(16 * 32, 32, qRgb(255, 0, 255));
     for (int f = 0; f < 16; ++f)
-        walker(strip, f * 32, f);
+        walker(strip, f * 32, f, body);
     return strip;
+}
+} // namespace
+
+QImage frameStrip()
+{
+    return stripOf(qRgb(220, 60, 40));
+}
+
+QImage guardStrip()
+{
+    return stripOf(qRgb(40, 110, 200));
 }
 
 QImage backgroundPicture()

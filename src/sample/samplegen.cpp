@@ -1,6 +1,8 @@
 #include "sample/samplegen.h"
 
 #include "sample/pictures.h"
+#include "active/model/creatorstate.h"
+#include "active/model/spritetileset.h"
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/model/levelfile.h"
@@ -17,6 +19,9 @@ namespace sample {
 namespace {
 const QString backgroundName = QStringLiteral("meadow");
 const QString activeName = QStringLiteral("walker");
+const QString guardName = QStringLiteral("guard");
+// The strips' colour left out: their top-left pixel, as the creator takes it.
+const QRgb transparent = qRgb(255, 0, 255);
 
 class Creator {
 public:
@@ -82,8 +87,39 @@ QStringList walkerSequences()
     return entries;
 }
 
-// The sample background repeated over the whole level canvas, and the walker on it, steered by
-// the arrow keys at speed 50.
+// Writes an active object of the walker's frames, as the creator writes it with "прозрачный цвет"
+// checked: its object file, strip, picture and sprite tileset.
+void writeSprite(const QString &name, const QImage &strip)
+{
+    active::State state;
+    active::startUp(state);
+    const QStringList entries = walkerSequences();
+    for (int slot = 1; slot <= active::slotCount; ++slot)
+        for (runtime::Direction d : runtime::directions)
+            for (int kind = 1; kind <= active::kindCount; ++kind)
+                active::entry(state, slot, d, kind) =
+                    entries[ws::sequenceIndex(slot, d, runtime::AnimationKind(kind - 1))];
+    state.strip = strip;
+    ws::writeActiveObject(name, 16, 1, entries, strip, [&strip] { return strip.copy(0, 0, 32, 32); });
+    active::writeSpriteTileset(name, state, strip, 16, 1, 8, transparent);
+}
+
+level::Placement sprite(const Creator &creator, const QString &objects, const QString &name, QPoint at)
+{
+    level::Placement p;
+    p.picturePath = objects + QLatin1Char('/') + name + QStringLiteral(".bmp");
+    p.objectFile = creator.objectFile(name);
+    p.kind = ws::kindActive;
+    p.x = at.x();
+    p.y = at.y();
+    p.width = 32;
+    p.height = 32;
+    p.transparent = transparent;
+    return p;
+}
+
+// The sample background repeated over the whole level canvas; a guard walking round a path; and
+// the walker, steered by the arrow keys at speed 50.
 QList<level::Placement> sampleLevel(const Creator &creator, const QString &objects)
 {
     const QSize background = backgroundPicture().size();
@@ -100,14 +136,13 @@ QList<level::Placement> sampleLevel(const Creator &creator, const QString &objec
             p.height = background.height();
             placements << p;
         }
-    level::Placement walker;
-    walker.picturePath = objects + QLatin1Char('/') + activeName + QStringLiteral(".bmp");
-    walker.objectFile = creator.objectFile(activeName);
-    walker.kind = ws::kindActive;
-    walker.x = 440;
-    walker.y = 300;
-    walker.width = 32;
-    walker.height = 32;
+    level::Placement guard = sprite(creator, objects, guardName, QPoint(360, 220));
+    guard.movement.type = level::Movement::Type::Path;
+    guard.movement.speed = 30;
+    guard.movement.pathMode = level::Movement::PathMode::Loop;
+    guard.movement.path = {QPoint(200, 0), QPoint(200, 160), QPoint(0, 160)};
+    placements << guard;
+    level::Placement walker = sprite(creator, objects, activeName, QPoint(440, 300));
     walker.movement.type = level::Movement::Type::EightDirections;
     walker.movement.speed = 50;
     // Right, up, left, down: the arrows.
@@ -134,10 +169,8 @@ QStringList createSampleWorkspace(const QString &dir)
 
     ws::setWorkingDirectoryAccessor([absolute] { return absolute; });
     creator.object(backgroundName, [] { ws::writeBackgroundObject(backgroundName, backgroundPicture()); });
-    creator.object(activeName, [] {
-        const QImage strip = frameStrip();
-        ws::writeActiveObject(activeName, 16, 1, walkerSequences(), strip, [&strip] { return strip.copy(0, 0, 32, 32); });
-    });
+    creator.object(activeName, [] { writeSprite(activeName, frameStrip()); });
+    creator.object(guardName, [] { writeSprite(guardName, guardStrip()); });
     ws::setWorkingDirectoryAccessor(nullptr);
     creator.level(QStringLiteral("levels/sample.tmx"), sampleLevel(creator, absolute + QStringLiteral("/objects")));
     return creator.created;

@@ -32,11 +32,22 @@ void PictureBox::loadFromFile(const QString &path)
     setPicture(gfx::loadPicture(path));
 }
 
+bool PictureBox::needsNewSurface() const
+{
+    return m_picture.isNull() || (m_followSize && m_picture.size() != size());
+}
+
 QImage &PictureBox::surface()
 {
-    if (m_picture.isNull() || (m_followSize && m_picture.size() != size()))
+    if (needsNewSurface())
         m_picture = gfx::whitePicture(width(), height());
     return m_picture;
+}
+
+QImage PictureBox::surfaceCopy() const
+{
+    // Drawing on the copy detaches it from the shown picture.
+    return needsNewSurface() ? gfx::whitePicture(width(), height()) : m_picture;
 }
 
 void PictureBox::setProportional(bool on)
@@ -108,6 +119,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     m_leftDown = false;
     emit mousePressed(event->button(), pos.x(), pos.y());
+    emit doubleClicked(event->button(), pos.x(), pos.y());
 }
 
 // A mouse-made context-menu request is answered on the right-button release; the keyboard's

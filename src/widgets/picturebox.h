@@ -24,6 +24,9 @@ public:
     // The drawing surface; creates the white bitmap of the control's size when there is none.
     // Call update() (or changed()) after drawing on it.
     QImage &surface();
+    // A copy of the surface as the next drawing would find it, made without creating it: for a
+    // drawing that shows only once it is kept.
+    QImage surfaceCopy() const;
     void changed() { update(); }
 
     bool proportional() const { return m_proportional; }
@@ -43,6 +46,8 @@ signals:
     // A left-button press and release over the control; raised after mousePressed and before
     // mouseReleased.
     void clicked();
+    // The second press of a double click, after its press signal.
+    void doubleClicked(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,6 +59,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Whether the next drawing starts on a new white bitmap of the control's size.
+    bool needsNewSurface() const;
+
     QImage m_picture;
     bool m_proportional = false;
     bool m_followSize = false;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ws {
 
@@ -88,6 +89,24 @@ QString readObjectKind(const QString &path)
     if (file.error() != QFileDevice::NoError)
         gfx::throwFileError(gfx::FileAction::Read, path, file.errorString());
     return QString::fromUtf8(line);
+}
+
+QString objectKind(const QString &path)
+{
+    const QString line = readObjectKind(path);
+    if (line == kindFon || line == kindActive)
+        return line;
+    // The line as the message quotes it: cut short, a surrogate pair kept whole, and what cannot
+    // be printed (a binary file's bytes) shown as the replacement character.
+    constexpr qsizetype quotedLength = 40;
+    QString quoted = line.left(quotedLength);
+    if (quoted.size() == quotedLength && quoted.back().isHighSurrogate())
+        quoted.chop(1);
+    for (QChar &c : quoted)
+        if (!c.isPrint() && !c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    throw gfx::Error(QCoreApplication::translate("ObjectFiles", "Файл «%1» — не файл объекта: первая строка «%2»")
+                         .arg(QFileInfo(path).fileName(), quoted));
 }
 
 } // namespace ws

@@ -35,4 +35,9 @@ void writeActiveObject(const QString &objectName, int frameCount, int mainFrame,
 // Throws gfx::Error when the file cannot be opened or read.
 QString readObjectKind(const QString &path);
 
+// The kind of the object file at `path`: its first line, when that is exactly kindFon or
+// kindActive. Any other first line throws gfx::Error naming the file and quoting the line (its
+// first 40 characters); so does a file that cannot be opened or read.
+QString objectKind(const QString &path);
+
 } // namespace ws

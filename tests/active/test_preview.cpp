@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 
@@ -84,13 +85,20 @@ private:
     QImage m_strip;
     qint64 m_now = 0;
 
-    ActiveObjectCreator *openCreator()
+    // The preview's timing and scaling are tried on opaque frames: "прозрачный цвет" is
+    // unchecked unless `transparent` asks for the checked box the creator opens with.
+    ActiveObjectCreator *openCreator(bool transparent = false)
     {
         m_creator = std::make_unique<ActiveObjectCreator>();
         player()->setClock([this] { return m_now; });
         m_creator->show();
         if (!QTest::qWaitForWindowExposed(m_creator.get()))
             qFatal("creator not shown");
+        auto *box = testsupport::control<QCheckBox>(m_creator.get(), "cbTransparent");
+        if (!box->isChecked())
+            qFatal("the transparent colour is not checked when the creator opens");
+        if (!transparent)
+            box->click();
         return m_creator.get();
     }
 
@@ -452,6 +460,45 @@ private slots:
         QVERIFY(!preview()->hasPicture());
         QVERIFY(!timer()->isActive());
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+    }
+
+    // With "прозрачный цвет" checked, the strip's top-left colour is left out of every frame the
+    // preview shows, exactly that colour and no other; the swatch shows it.
+    void previewLeavesOutTheTransparentColour()
+    {
+        openCreator(true);
+        // Frames of 10 x 20 whose pixels differ but for the key colour, which stands at the strip's
+        // top-left and again inside frame 2, next to a pixel one step off it.
+        QImage strip = testsupport::patternPicture(40, 20);
+        const QRgb key = qRgb(255, 0, 255);
+        strip.setPixel(0, 0, key);
+        strip.setPixel(13, 4, key);
+        strip.setPixel(14, 4, qRgb(255, 0, 254));
+        loadStrip(writeStrip(strip));
+        setFrameCount(QStringLiteral("4"));
+        enterFrame(1, QStringLiteral("2"));
+        const QImage frame = shown();
+        QCOMPARE(frame.size(), QSize(10, 20));
+        const QRgb ground = preview()->palette().color(preview()->backgroundRole()).rgb();
+        QVERIFY(ground != key);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const QRgb inStrip = strip.pixel(10 + x, y) | 0xff000000;
+                const bool leftOut = (inStrip & 0xffffff) == (key & 0xffffff);
+                QVERIFY2(frame.pixel(x, y) == (leftOut ? ground : inStrip), qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        QCOMPARE(frame.pixel(3, 4), ground);
+        QCOMPARE(frame.pixel(4, 4), qRgb(255, 0, 254));
+        const QImage swatch = testsupport::control<ui::PictureBox>(m_creator.get(), "imTransparent")->picture();
+        QCOMPARE(swatch.pixel(swatch.width() / 2, swatch.height() / 2), key);
+
+        // Its caption shows whole, beside the swatch.
+        auto *box = testsupport::control<QCheckBox>(m_creator.get(), "cbTransparent");
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(QString::number(box->sizeHint().width())));
+        QVERIFY(box->geometry().right() < testsupport::control<ui::PictureBox>(m_creator.get(), "imTransparent")->geometry().left());
+        // Unchecked, the same frame shows opaque.
+        box->click();
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), frameOf(strip, 10, 2));
     }
 
     void scaling_data()

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 #include <algorithm>
 #include <memory>
 
@@ -210,16 +212,21 @@ class ActiveTiledTest : public QObject {
     std::unique_ptr<testsupport::TempWorkspace> m_work;
 
     // Writes the row's object's tileset through the creator's state and returns the strip.
-    QImage writeTileset(const Sheet &sheet)
+    QImage writeTileset(const Sheet &sheet, std::optional<QRgb> transparent = std::nullopt)
     {
         active::State &s = active::state();
         active::startUp(s);
         for (const Sequence &sequence : sheet.sequences)
             for (int slot = 1; slot <= sequence.entries.size(); ++slot)
                 active::entry(s, slot, active::Direction(sequence.direction - 1), sequence.kind) = sequence.entries[slot - 1];
-        const QImage strip = testsupport::patternPicture(sheet.strip.width(), sheet.strip.height());
+        QImage strip = testsupport::patternPicture(sheet.strip.width(), sheet.strip.height());
+        // The colour left out, at the strip's top-left as the creator takes it, and inside a frame.
+        if (transparent) {
+            strip.setPixel(0, 0, *transparent);
+            strip.setPixel(sheet.frame.width() + 1, 1, *transparent);
+        }
         s.strip = strip;
-        active::writeSpriteTileset(heroName, s, strip, sheet.frameCount, sheet.mainFrame, sheet.speed);
+        active::writeSpriteTileset(heroName, s, strip, sheet.frameCount, sheet.mainFrame, sheet.speed, transparent);
         return strip;
     }
 
@@ -306,6 +313,44 @@ private slots:
                                                         {QStringLiteral("type"), QStringLiteral("int")},
                                                         {QStringLiteral("value"), sheet.mainFrame}}));
         QCOMPARE(exportedTiles(tileset), expectedTiles(sheet));
+    }
+
+    // A sprite's transparent colour is its tileset picture's: Tiled reads it back, and
+    // tmxrasterizer leaves exactly those pixels undrawn.
+    void tiledLeavesOutTheTransparentColour()
+    {
+        const Sheet sheet{QSize(30, 6), 3, 1, 5, QSize(10, 6), 200, {{1, 1, texts({"2"}), {2}}}};
+        const QRgb magenta = qRgb(255, 0, 255);
+        const QImage strip = writeTileset(sheet, magenta);
+        QVERIFY(testsupport::readFile(objects(QStringLiteral("ohrana.tsx"))).contains(" trans=\"ff00ff\""));
+        const QString json = m_work->file(QStringLiteral("export/ohrana.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(json).absolutePath()));
+        QString failure = m_tools->run(
+            m_tiled, {QStringLiteral("--export-tileset"), QStringLiteral("json"), objects(QStringLiteral("ohrana.tsx")), json});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QJsonObject tileset = QJsonDocument::fromJson(testsupport::readFile(json)).object();
+        QCOMPARE(tileset.value(QStringLiteral("transparentcolor")).toString(), QStringLiteral("#ff00ff"));
+
+        const QString map = m_work->file(QStringLiteral("maps/sequences.tmx"));
+        QVERIFY(QDir().mkpath(QFileInfo(map).absolutePath()));
+        QVERIFY(testsupport::writeFile(map, sequenceMap(sheet, QStringLiteral("../objects/ohrana.tsx"))));
+        const QString png = m_work->file(QStringLiteral("drawn.png"));
+        failure = m_tools->run(m_rasterizer, {map, png});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QImage drawn;
+        QVERIFY(drawn.load(png, "PNG"));
+        drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+        // The first sequence tile shows frame 2: its pixel (1, 1) is the colour, the rest is not.
+        for (int y = 0; y < sheet.frame.height(); ++y)
+            for (int x = 0; x < sheet.frame.width(); ++x) {
+                const bool leftOut = (strip.pixel(sheet.frame.width() + x, y) & 0xffffff) == (magenta & 0xffffff);
+                QCOMPARE(qAlpha(drawn.pixel(x, y)) == 0, leftOut);
+            }
+        QCOMPARE(qAlpha(drawn.pixel(1, 1)), 0);
+
+        // Without a colour the tileset names none.
+        writeTileset(sheet);
+        QVERIFY(!testsupport::readFile(objects(QStringLiteral("ohrana.tsx"))).contains("trans="));
     }
 
     // tmxrasterizer draws each sequence tile, animations advanced by a time in the middle of a

@@ -246,7 +246,14 @@ private:
                 } catch (const gfx::Error &failure) {
                     fail(QStringLiteral("damaged composition: %1").arg(failure.message()));
                 }
-            } else if (file.fileName().endsWith(QLatin1String("-tiles.png"))) {
+            } else if (suffix == QLatin1String("tsx")) {
+                try {
+                    mapfiles::readTileset(file.filePath());
+                } catch (const gfx::Error &failure) {
+                    fail(QStringLiteral("damaged sprite tileset: %1").arg(failure.message()));
+                }
+            } else if (file.fileName().endsWith(QLatin1String("-tiles.png"))
+                       || file.fileName().endsWith(QLatin1String("-frames.png"))) {
                 if (QImage(file.filePath()).isNull())
                     fail(QStringLiteral("damaged tile picture %1").arg(file.filePath()));
             } else {

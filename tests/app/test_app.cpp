@@ -267,11 +267,8 @@ private slots:
             << "my.levels/sea" << QByteArray("fon\r\n") << "fon" << "my.levels/sea.bmp";
         QTest::newRow("outside objects") << "elsewhere/hero.txt" << QByteArray("active\n") << "active"
                                          << "elsewhere/hero.bmp";
-        QTest::newRow("upper case") << "objects/a.bvt" << QByteArray("FON\r\n") << "" << "";
-        QTest::newRow("leading blank") << "objects/b.bvt" << QByteArray(" fon\r\n") << "" << "";
-        QTest::newRow("trailing blank") << "objects/c.bvt" << QByteArray("active \r\n") << "" << "";
-        QTest::newRow("other kind") << "objects/d.bvt" << QByteArray("text\r\n") << "" << "";
-        QTest::newRow("empty file") << "objects/e.bvt" << QByteArray() << "" << "";
+        QTest::newRow("lone CR") << "objects/sea.bvt" << QByteArray("fon\rwhatever") << "fon" << "objects/sea.bmp";
+        QTest::newRow("no line end") << "objects/hero.bvt" << QByteArray("active") << "active" << "objects/hero.bmp";
     }
 
     void loadObjectFile()
@@ -293,14 +290,59 @@ private slots:
         QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         const level::Palette &palette = control<LevelEditor>(form, "FrLevelEditor1")->document().palette();
-        if (kind.isEmpty()) {
-            QCOMPARE(palette.count(), before);
-            return;
-        }
         QCOMPARE(palette.count(), before + 1);
         QCOMPARE(palette.kinds.last(), kind);
         QCOMPARE(palette.picturePaths.last(), m_work->file(picture));
         QVERIFY(thumbnailOf(control<LevelEditor>(form, "FrLevelEditor1"), palette.count())->hasPicture());
+    }
+
+    void notAnObjectFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("quoted"); // the first line as the error box quotes it
+
+        const QString replacement(QChar::ReplacementCharacter);
+        const QByteArray digits = QByteArray("0123456789").repeated(10);
+        const QString cyrillic = QStringLiteral("фон").repeated(30);
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("upper case") << QByteArray("FON\r\n") << QStringLiteral("FON");
+        QTest::newRow("trailing blank") << QByteArray("fon \r\n") << QStringLiteral("fon ");
+        QTest::newRow("leading blank") << QByteArray(" active\r\n") << QStringLiteral(" active");
+        QTest::newRow("other kind") << QByteArray("text\r\nfon\r\n") << QStringLiteral("text");
+        QTest::newRow("empty first line") << QByteArray("\r\nfon\r\n") << QString();
+        QTest::newRow("100 characters") << digits + "\r\n" << QString::fromLatin1(digits.left(40));
+        QTest::newRow("90 Cyrillic letters") << cyrillic.toUtf8() + "\n" << cyrillic.left(40);
+        QTest::newRow("binary bytes") << QByteArray("BM\x00\x01\x7f\xff\xfe\tz\n\x00", 11)
+                                      << QStringLiteral("BM") + replacement.repeated(6) + QStringLiteral("z");
+    }
+
+    // A chosen file that is no object file shows one error box naming it and quoting its first
+    // line, and adds nothing; the next load works.
+    void notAnObjectFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, quoted);
+        const QString chosen = m_work->file(QStringLiteral("objects/odd.bvt"));
+        QVERIFY(testsupport::writeFile(chosen, bytes));
+        gfx::saveBmp(testsupport::patternPicture(12, 10), m_work->file(QStringLiteral("objects/odd.bmp")));
+
+        ErrorRecorder errors;
+        MainWindow *form = openMainWindow();
+        LevelEditor *level = control<LevelEditor>(form, "FrLevelEditor1");
+        testsupport::answerFileDialog(chosen);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
+        QCOMPARE(errors.messages,
+                 QStringList{QStringLiteral("Файл «odd.bvt» — не файл объекта: первая строка «%1»").arg(quoted)});
+        QCOMPARE(level->document().palette().count(), 0);
+        QVERIFY(!thumbnailOf(level, 1));
+
+        const QString sea = m_work->file(QStringLiteral("objects/meadow.bvt"));
+        testsupport::answerFileDialog(sea);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(level->document().palette().objectFiles, QStringList{sea});
+        // The file was closed: it can be replaced at once.
+        QVERIFY(QFile::remove(chosen));
     }
 
     void loadDialogStartsInObjectsAndCancelChangesNothing()
@@ -335,19 +377,55 @@ private slots:
         QVERIFY(errors.messages.isEmpty());
     }
 
-    void loadWithMissingPictureKeepsEntry()
+    // A designer loads an object whose picture is missing, then a good one, then the first again
+    // once its picture exists: only the loads that read their picture are in the palette, each
+    // once, and a failed load leaves the entries and thumbnails as they were.
+    void loadWithMissingPictureAddsNothing()
     {
-        const QString chosen = m_work->file(QStringLiteral("objects/ghost.bvt"));
-        QVERIFY(testsupport::writeFile(chosen, "fon\r\n"));
+        const QString ghost = m_work->file(QStringLiteral("objects/ghost.bvt"));
+        QVERIFY(testsupport::writeFile(ghost, "active\r\n"));
+        const QString ghostPicture = m_work->file(QStringLiteral("objects/ghost.bmp"));
+        const QString meadow = m_work->file(QStringLiteral("objects/meadow.bvt"));
         ErrorRecorder errors;
         MainWindow *form = openMainWindow();
-        testsupport::answerFileDialog(chosen);
-        QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
+        QTest::mouseClick(control<ui::SpeedButton>(form, "SpeedButton2"), Qt::LeftButton);
+        LevelEditor *level = control<LevelEditor>(form, "FrLevelEditor1");
+        const level::Palette &palette = level->document().palette();
+        const auto load = [form](const QString &file) {
+            testsupport::answerFileDialog(file);
+            QTest::mouseClick(control<ui::SpeedButton>(form, "sbLoadObject"), Qt::LeftButton);
+        };
+
+        load(ghost);
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY2(errors.messages[0].contains(QStringLiteral("ghost.bmp")), qPrintable(errors.messages[0]));
-        QCOMPARE(control<LevelEditor>(form, "FrLevelEditor1")->document().palette().count(), 1);
+        QVERIFY2(errors.messages[0].contains(ghostPicture), qPrintable(errors.messages[0]));
+        QCOMPARE(palette.count(), 0);
+        QVERIFY(!thumbnailOf(level, 1));
+
+        load(meadow);
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(palette.objectFiles, QStringList{meadow});
+        ui::PictureBox *shown = thumbnailOf(level, 1);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->picture(), gfx::loadPicture(m_work->file(QStringLiteral("objects/meadow.bmp"))));
+
+        // Failing again over an entry leaves that entry and its thumbnail as they were.
+        load(ghost);
+        QCOMPARE(errors.messages.size(), 2);
+        QVERIFY2(errors.messages[1].contains(ghostPicture), qPrintable(errors.messages[1]));
+        QCOMPARE(palette.objectFiles, QStringList{meadow});
+        QCOMPARE(thumbnailOf(level, 1), shown);
+        QVERIFY(!thumbnailOf(level, 2));
+
+        gfx::saveBmp(testsupport::patternPicture(16, 24), ghostPicture);
+        load(ghost);
+        QCOMPARE(errors.messages.size(), 2);
+        QCOMPARE(palette.objectFiles, (QStringList{meadow, ghost}));
+        QCOMPARE(palette.kinds, (QStringList{QStringLiteral("fon"), QStringLiteral("active")}));
+        QCOMPARE(thumbnailOf(level, 2)->picture(), gfx::loadPicture(ghostPicture));
+        QVERIFY(!thumbnailOf(level, 3));
         // The file was closed: it can be replaced at once.
-        QVERIFY(QFile::remove(chosen));
+        QVERIFY(QFile::remove(ghost));
     }
 
     // Both sample objects loaded with "загрузить", the active one picked, dropped and dragged on
@@ -374,7 +452,12 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, at(thumbnailOf(level, 2), 10, 10));
         QTest::mouseMove(window, at(canvas, 300, 200));
         QTest::mouseClick(window, Qt::LeftButton, {}, at(canvas, 300, 200));
-        const QImage walker = gfx::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
+        // The walker's magenta is its transparent colour: the black ground shows there.
+        QImage walker = gfx::loadPicture(m_work->file(QStringLiteral("objects/walker.bmp")));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if ((walker.pixel(x, y) & 0xffffff) == 0xff00ff)
+                    walker.setPixel(x, y, qRgb(0, 0, 0));
         QCOMPARE(canvas->picture().copy(300, 200, 32, 32), walker);
 
         QTest::mousePress(window, Qt::LeftButton, {}, at(canvas, 310, 210));

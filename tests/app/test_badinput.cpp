@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("no line end") << QByteArray("fon") << "fon";
     }
 
-    // Only an exact first line adds an entry; nothing else shows a message.
+    // Only an exact first line adds an entry; anything else shows one error box and adds nothing.
     void objectFiles()
     {
         QFETCH(QByteArray, bytes);
@@ -86,7 +86,9 @@ private slots:
         QVERIFY(testsupport::writeFile(m_ws->objects() + QStringLiteral("/odd.bmp"),
                                        badfiles::bmpBytes(testsupport::patternPicture(10, 10))));
         load(path);
-        QCOMPARE(m_errors->messages, QStringList());
+        QCOMPARE(m_errors->messages.size(), kind.isEmpty() ? 1 : 0);
+        if (kind.isEmpty())
+            QVERIFY(m_errors->messages.first().startsWith(QStringLiteral("Файл «odd.bvt» — не файл объекта")));
         QCOMPARE(palette().kinds, kind.isEmpty() ? QStringList() : QStringList{kind});
         QVERIFY(m_form->isVisible());
     }
@@ -106,8 +108,8 @@ private slots:
         QTest::newRow("PNG renamed .bmp") << "" << badfiles::pngBytes(testsupport::patternPicture(30, 20));
     }
 
-    // The entry is kept and the error box names the picture; the window keeps running and a
-    // later good object still loads (its rebuild stops again at the bad entry, as described).
+    // The error box names the picture and the palette stays as it was; the window keeps running
+    // and the next load of a good object adds just that object.
     void objectPictures()
     {
         QFETCH(QString, setUp);
@@ -122,8 +124,12 @@ private slots:
         load(object);
         QCOMPARE(m_errors->messages.size(), 1);
         QVERIFY2(m_errors->messages[0].contains(QLatin1Char('"') + picture + QLatin1Char('"')), qPrintable(m_errors->messages[0]));
-        QCOMPARE(palette().picturePaths, QStringList{picture});
+        QCOMPARE(palette().picturePaths, QStringList());
         QVERIFY(m_form->isVisible());
+
+        load(m_ws->objects() + QStringLiteral("/meadow.bvt"));
+        QCOMPARE(m_errors->messages.size(), 1);
+        QCOMPARE(palette().picturePaths, QStringList{m_ws->objects() + QStringLiteral("/meadow.bmp")});
     }
 
     void chosenFiles_data()

@@ -244,6 +244,30 @@ private slots:
                                              << "object 7: the movement \"platform\" is not known";
         QTest::newRow("speed twice") << "open" << "file" << moving(eight + property("speed", "4", "int") + property("speed", "5", "int"))
                                      << "object 7: \"speed\" is given twice";
+        // Paths that cannot be.
+        const QByteArray onPath = property("movement", "path") + property("speed", "40", "int");
+        QByteArray thousandAndOne;
+        for (int i = 0; i < 1001; ++i)
+            thousandAndOne += (i ? " " : "") + QByteArray::number(i) + ",1";
+        const QString notPoints = QStringLiteral("object 7: the path \"%1\" is not from 1 to 1000 points written");
+        for (const char *path : {"", "1,2 3", "1,a", "1,2  3,4", "1;2", " 1,2", "1,2,3", "4294967296,0"})
+            QTest::addRow("path \"%s\"", path) << "open" << "file" << moving(onPath + property("path", path))
+                                                << notPoints.arg(QLatin1String(path));
+        QTest::newRow("1001 points") << "open" << "file" << moving(onPath + property("path", thousandAndOne.constData()))
+                                     << notPoints.arg(QString::fromLatin1(thousandAndOne.left(60)));
+        QTest::newRow("a path as a number") << "open" << "file" << moving(onPath + property("path", "1", "int"))
+                                            << notPoints.arg(QStringLiteral("1"));
+        QTest::newRow("an unknown way round") << "open" << "file"
+                                              << moving(onPath + property("path-mode", "circle") + property("path", "1,1"))
+                                              << "object 7: the path mode \"circle\" is not known";
+        QTest::newRow("a path movement without its path") << "open" << "file" << moving(onPath)
+                                                          << "object 7: the movement \"path\" has no \"path\"";
+        QTest::newRow("a key on a path") << "open" << "file" << moving(onPath + property("path", "1,1") + property("key-up", "vv"))
+                                         << "object 7: \"key-up\" belongs to the movement \"eight-directions\"";
+        QTest::newRow("a path on eight directions") << "open" << "file" << moving(eight + property("path", "1,1"))
+                                                    << "object 7: \"path\" belongs to the movement \"path\"";
+        QTest::newRow("a path on a background") << "open" << "file" << moving(onPath + property("path", "1,1"), " type=\"fon\"")
+                                                << "object 7: a background (\"fon\") cannot move";
         QTest::newRow("movement on a background") << "open" << "file" << moving(eight, " type=\"fon\"")
                                                   << "object 7: a background (\"fon\") cannot move";
         QTest::newRow("movement on the tile, not the object")

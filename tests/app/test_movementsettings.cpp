@@ -196,7 +196,7 @@ private slots:
         Answer answer = arrowsAnswer();
         answer.keyButtons[2].clear();
         editMovement(onA, answer);
-        QCOMPARE(tooltipAt(onA), QStringLiteral("8 направлений, скорость 40, клавиши: vl vp - vn"));
+        QCOMPARE(tooltipAt(onA), QStringLiteral("8 направлений, скорость 40, клавиши: влево, вправо, -, вниз"));
         QCOMPARE(tooltipAt(onB), QString());
         QCOMPARE(tooltipAt(QPoint(600, 400)), QString());
         // Nothing is drawn over the canvas for it.

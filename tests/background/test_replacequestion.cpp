@@ -10,6 +10,7 @@
 #include "support/pngfiles.h"
 #include "support/testsupport.h"
 #include "widgets/labelededit.h"
+#include "widgets/picturebox.h"
 #include "widgets/speedbutton.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -67,8 +69,9 @@ class ReplaceQuestionTest : public QObject {
 
     // Runs `action`, answering every modal window it opens as `answer` says ("Да" or "Нет" click
     // that button, "Esc" and "Enter" press the key, "close" closes the window), and returns what
-    // each looked like.
-    QList<Asked> answering(const QString &answer, const std::function<void()> &action)
+    // each looked like. `whileAsked` runs while a question is shown, before it is answered.
+    QList<Asked> answering(const QString &answer, const std::function<void()> &action,
+                           const std::function<void()> &whileAsked = {})
     {
         QList<Asked> asked;
         QTimer timer;
@@ -85,6 +88,8 @@ class ReplaceQuestionTest : public QObject {
                 return;
             }
             look.text = box->text();
+            if (whileAsked)
+                whileAsked();
             QAbstractButton *chosen = nullptr;
             for (QAbstractButton *button : box->buttons()) {
                 look.buttons << button->text();
@@ -329,6 +334,74 @@ private slots:
         QCOMPARE(testsupport::readFile(objects(QStringLiteral("walker.bvt"))).left(kindLine(second).size()),
                  kindLine(second));
         QCOMPARE(m_errors->messages, QStringList());
+    }
+
+    void generatorPageWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Нет") << utf8("Нет") << false;
+        QTest::newRow("Да") << utf8("Да") << true;
+    }
+
+    // Over an earlier run's object the question comes before the new background shows: while it
+    // is asked the generator page is as it was, "Нет" leaves the page and the files so, and "Да"
+    // shows the new background and writes it.
+    void generatorPageWaitsForTheAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        writeEarlierObject(QStringLiteral("background"), QStringLiteral("valley"));
+        BackgroundEditor *editor = composedEditor();
+        QVERIFY(editor);
+        EditorDriver driver(editor);
+        driver.showPage("TabSheet4");
+        control<ui::LabeledEdit>(editor, "leNameObject")->setText(QStringLiteral("valley"));
+        QWidget *page = control<QWidget>(editor, "TabSheet4");
+        auto *shown = control<ui::PictureBox>(editor, "Image3");
+        const QImage pictureBefore = shown->picture();
+        const QImage pageBefore = page->grab().toImage();
+        const QMap<QString, QByteArray> filesBefore = filesUnder(m_work->objects());
+
+        QImage pictureAsked, pageAsked;
+        const QList<Asked> questions = answering(
+            answer, [&] { QTest::mouseClick(control<QPushButton>(editor, "BitBtn6"), Qt::LeftButton); },
+            [&] {
+                pictureAsked = shown->picture();
+                pageAsked = page->grab().toImage();
+            });
+        QCOMPARE(m_errors->messages, QStringList());
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(pictureAsked, pictureBefore);
+        QCOMPARE(pageAsked, pageBefore);
+
+        if (!replaced) {
+            QCOMPARE(shown->picture(), pictureBefore);
+            QCOMPARE(page->grab().toImage(), pageBefore);
+            QCOMPARE(filesUnder(m_work->objects()), filesBefore);
+            return;
+        }
+        QVERIFY(shown->picture() != pictureBefore);
+        QCOMPARE(shown->picture().size(), QSize(128, 96));
+        QCOMPARE(shown->picture(), gfx::loadPicture(objects(QStringLiteral("valley.bmp"))));
+        QCOMPARE(testsupport::readFile(objects(QStringLiteral("valley.bvt"))), QByteArray("fon\r\n"));
+        QVERIFY(page->grab().toImage() != pageBefore);
+    }
+
+    // A field of 0 pixels is refused before the question: nothing is asked or written.
+    void emptyFieldIsRefusedBeforeTheQuestion()
+    {
+        writeEarlierObject(QStringLiteral("background"), QStringLiteral("valley"));
+        BackgroundEditor *editor = composedEditor();
+        QVERIFY(editor);
+        EditorDriver driver(editor);
+        driver.sizeField(0, 0);
+        const QMap<QString, QByteArray> filesBefore = filesUnder(m_work->objects());
+        QVERIFY(answering(utf8("Да"), [&] { driver.generate(QStringLiteral("valley")); }).isEmpty());
+        QCOMPARE(m_errors->messages.size(), 1);
+        QVERIFY2(m_errors->messages[0].startsWith(QStringLiteral("Cannot generate the background")),
+                 qPrintable(m_errors->messages[0]));
+        QCOMPARE(filesUnder(m_work->objects()), filesBefore);
     }
 
     // A refusal comes before the question: a creator without a strip asks nothing.

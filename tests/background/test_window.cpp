@@ -187,7 +187,7 @@ void TestWindow::creationSizesTheWindowToTheScreen()
     BackgroundEditor window;
     QCOMPARE(BackgroundEditor::newest(), &window);
     QCOMPARE(window.objectName(), QStringLiteral("fmNewFon"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Lumarix - Редактор карт"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brevanto - Редактор карт"));
     QVERIFY(window.windowState() & Qt::WindowMaximized);
     QCOMPARE(window.size(), ui::clientSizeFor(1280, 1024));
     QCOMPARE(control<QTabWidget>(&window, "PageControl1")->geometry(), QRect(0, 0, 1280, 1024 - 21 - 25));

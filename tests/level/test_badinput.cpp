@@ -170,9 +170,8 @@ private slots:
 
     void paletteEntries_data() { addBadPictureRows(); }
 
-    // A palette entry whose picture cannot be read: the error box names it and why, the entry
-    // is kept without a thumbnail, and every later load stops at it again, leaving the earlier
-    // thumbnails in place.
+    // A palette entry whose picture cannot be read: the error box names it and why, and nothing
+    // is stored; the next load works, and once the picture is readable it loads too.
     void paletteEntries()
     {
         QFETCH(QString, setUp);
@@ -185,21 +184,29 @@ private slots:
         addEntry(bad);
         QCOMPARE(m_errors->messages.size(), 1);
         verifyNamed(m_errors->messages[0], bad, reason);
-        QCOMPARE(m_level->palette().picturePaths, (QStringList{good, bad}));
+        QCOMPARE(m_level->palette().picturePaths, QStringList{good});
         QVERIFY(testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail1")));
         QVERIFY(!testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail2")));
 
         addEntry(good);
-        QCOMPARE(m_errors->messages.size(), 2);
-        verifyNamed(m_errors->messages[1], bad, reason);
-        QCOMPARE(m_level->palette().count(), 3);
-        QVERIFY(!testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail3")));
+        QCOMPARE(m_errors->messages.size(), 1);
+        QCOMPARE(m_level->palette().picturePaths, (QStringList{good, good}));
+        QVERIFY(testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail2")));
 
-        // Entry 1 can still be picked and placed.
+        restore(bad, solidPicture(10, 10, blue));
+        addEntry(bad);
+        QCOMPARE(m_errors->messages.size(), 1);
+        QCOMPARE(m_level->palette().picturePaths, (QStringList{good, good, bad}));
+        QCOMPARE(testsupport::newestControl<ui::PictureBox>(m_frame.get(), QStringLiteral("thumbnail3"))->picture(),
+                 gfx::loadPicture(bad));
+
+        // The entries pick and place as their thumbnails stand.
         place(1, QPoint(30, 30));
-        QCOMPARE(m_errors->messages.size(), 2);
-        QCOMPARE(m_level->placements().size(), 1);
+        place(3, QPoint(60, 30));
+        QCOMPARE(m_errors->messages.size(), 1);
+        QCOMPARE(m_level->placements().size(), 2);
         QCOMPARE(canvasPixel(31, 31), green.rgb());
+        QCOMPARE(canvasPixel(61, 31), blue.rgb());
     }
 
     void paletteExtremes_data()

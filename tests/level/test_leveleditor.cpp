@@ -158,34 +158,52 @@ private slots:
         QVERIFY(errors->messages.isEmpty());
     }
 
-    void missingPictureStopsTheRebuildAndKeepsTheEntry()
+    // An entry whose picture cannot be read is not stored and leaves the thumbnails alone; the
+    // next entry takes the place it would have had.
+    void missingPictureAddsNothing()
     {
-        addObject(QStringLiteral("one"), levelfixture::solidPicture(10, 10, red));
+        const QString one = addObject(QStringLiteral("one"), levelfixture::solidPicture(10, 10, red));
+        ui::PictureBox *first = thumbnail(1);
         const QString missing = ws->objects() + QStringLiteral("/gone.bmp");
-        QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(missing, ws::kindFon));
-        const QString third = writePicture(QStringLiteral("three"), solidPicture(10, 10, blue));
         try {
-            frame->addEntry(third, ws::kindFon);
-            QFAIL("the rebuild went past the missing picture");
+            frame->addEntry(missing, ws::kindActive);
+            QFAIL("a missing picture was added");
         } catch (const gfx::Error &e) {
             QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
         }
-        QCOMPARE(frame->document().palette().count(), 3);
-        QCOMPARE(frame->document().palette().picturePaths[1], missing);
-        QVERIFY(thumbnail(1));
+        QCOMPARE(frame->document().palette().picturePaths, QStringList{one});
+        QCOMPARE(frame->document().palette().kinds, QStringList{ws::kindFon});
+        QCOMPARE(thumbnail(1), first);
         QVERIFY(!thumbnail(2));
+
+        const QString third = addObject(QStringLiteral("three"), solidPicture(10, 10, blue));
+        QCOMPARE(frame->document().palette().picturePaths, (QStringList{one, third}));
+        QCOMPARE(thumbnail(1)->picture(), gfx::loadPicture(one));
+        QCOMPARE(thumbnail(2)->picture(), gfx::loadPicture(third));
+        QCOMPARE(thumbnail(2)->geometry(), level::thumbnailRect(2));
         QVERIFY(!thumbnail(3));
     }
 
+    // A full palette refuses before it reads: also an entry whose picture is missing is refused
+    // as one too many.
     void twentyFirstEntryIsRefused()
     {
         const QString path = writePicture(QStringLiteral("tile"), solidPicture(8, 8, green));
         for (int i = 0; i < level::paletteCapacity; ++i)
             frame->addEntry(path, ws::kindFon);
         QVERIFY_THROWS_EXCEPTION(gfx::Error, frame->addEntry(path, ws::kindActive));
+        const QString missing = ws->objects() + QStringLiteral("/gone.bmp");
+        try {
+            frame->addEntry(missing, ws::kindFon);
+            QFAIL("a 21st entry was taken");
+        } catch (const gfx::Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("palette is full")), qPrintable(e.message()));
+        }
         QCOMPARE(frame->document().palette().count(), level::paletteCapacity);
         QVERIFY(!frame->document().palette().kinds.contains(ws::kindActive));
+        QVERIFY(!frame->document().palette().picturePaths.contains(missing));
         QVERIFY(thumbnail(20));
+        QVERIFY(!thumbnail(21));
     }
 
     void releaseOverThePanelPicks_data()
@@ -465,16 +483,18 @@ private slots:
     {
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("movement"); // whether the menu offers the movement item
         // An active object at 10, 10 and a background over part of it at 25, 25.
-        QTest::newRow("inside the active object") << QPoint(15, 15) << true;
-        QTest::newRow("active object's edge") << QPoint(10, 15) << false;
-        QTest::newRow("background on top") << QPoint(27, 27) << false;
-        QTest::newRow("bare canvas") << QPoint(300, 300) << false;
+        QTest::newRow("inside the active object") << QPoint(15, 15) << true << true;
+        QTest::newRow("active object's edge") << QPoint(10, 15) << false << false;
+        QTest::newRow("background on top") << QPoint(27, 27) << true << false;
+        QTest::newRow("bare canvas") << QPoint(300, 300) << false << false;
     }
     void pressDecidesWhetherThePopupIsAvailable()
     {
         QFETCH(QPoint, press);
         QFETCH(bool, available);
+        QFETCH(bool, movement);
         addObject(QStringLiteral("hero"), solidPicture(20, 20, red), ws::kindActive);
         addObject(QStringLiteral("ground"), solidPicture(20, 20, green), ws::kindFon);
         place(1, QPoint(10, 10));
@@ -484,11 +504,13 @@ private slots:
         QVERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->autoPopup());
         levelfixture::press(canvas(), Qt::RightButton, press);
         QCOMPARE(control<ui::PopupMenu>(frame, "PopupMenu1")->autoPopup(), available);
+        if (available)
+            QCOMPARE(control<QAction>(frame, "N1")->isVisible(), movement);
     }
 
-    // A real right click through the window: the menu opens over an active object only, and
-    // its item opens the movement-type chooser.
-    void rightClickOpensThePopupOnlyOnActiveObjects()
+    // A real right click through the window: the menu opens over a placed object, and over an
+    // active object its movement item opens the movement-type chooser.
+    void rightClickOpensThePopupOnPlacedObjects()
     {
         addObject(QStringLiteral("hero"), solidPicture(20, 20, red), ws::kindActive);
         addObject(QStringLiteral("ground"), solidPicture(20, 20, green), ws::kindFon);
@@ -504,12 +526,15 @@ private slots:
         };
 
         rightClick(QPoint(110, 110));
-        QVERIFY(!control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
+        QTRY_VERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
+        QVERIFY(!control<QAction>(frame, "N1")->isVisible());
+        control<ui::PopupMenu>(frame, "PopupMenu1")->close();
         rightClick(QPoint(300, 300));
         QVERIFY(!control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
 
         rightClick(QPoint(15, 15));
         QTRY_VERIFY(control<ui::PopupMenu>(frame, "PopupMenu1")->isVisible());
+        QVERIFY(control<QAction>(frame, "N1")->isVisible());
         bool chooserOpened = false;
         whenModalOf<MovementTypeChooser>([&](MovementTypeChooser *chooser) {
             chooserOpened = chooser == MovementTypeChooser::newest();

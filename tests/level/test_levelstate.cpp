@@ -1,4 +1,5 @@
 #include "level/model/leveldocument.h"
+#include "level/model/movement.h"
 #include "level/model/levelstate.h"
 #include "level/model/phonekeys.h"
 #include "runtime/keys.h"
@@ -127,6 +128,40 @@ private slots:
         QVERIFY(!isKeyCode(QString()));
     }
 
+    void movementSummaryNamesTheKeys_data()
+    {
+        QTest::addColumn<QStringList>("codes"); // the keys of left, right, up and down
+        QTest::addColumn<QString>("keys");      // as the summary names them
+        const auto row = [](const char *name, const QStringList &codes, const char *keys) {
+            QTest::newRow(name) << codes << QString::fromUtf8(keys);
+        };
+        row("arrows", {QStringLiteral("vl"), QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vn")},
+            "влево, вправо, вверх, вниз");
+        row("arrows crossed", {QStringLiteral("vp"), QStringLiteral("vl"), QStringLiteral("vn"), QStringLiteral("vv")},
+            "вправо, влево, вниз, вверх");
+        row("digits and signs", {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("*"), QStringLiteral("#")},
+            "4, 6, *, #");
+        row("keys without a caption",
+            {QStringLiteral("ls"), QStringLiteral("rs"), QStringLiteral("enter"), QStringLiteral("0")},
+            "левая софт-клавиша, правая софт-клавиша, центральная клавиша, 0");
+        row("directions without a key", {QString(), QStringLiteral("vp"), QString(), QString()}, "-, вправо, -, -");
+        row("a code of no key", {QStringLiteral("VL"), QString(), QString(), QStringLiteral("vn")}, "VL, -, -, вниз");
+    }
+    // The placed object's tooltip names the keys as the key chooser shows them, in the order of
+    // the settings; the files keep the codes.
+    void movementSummaryNamesTheKeys()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, keys);
+        Movement movement;
+        QCOMPARE(movementSummary(movement), QString());
+        movement.type = Movement::Type::EightDirections;
+        movement.speed = 40;
+        for (int i = 0; i < 4; ++i)
+            movement.key(settingsOrder[size_t(i)]) = codes[i];
+        QCOMPARE(movementSummary(movement), QStringLiteral("8 направлений, скорость 40, клавиши: ") + keys);
+    }
+
     void pressKeepsTheSelectionWhenNothingIsHit()
     {
         EditorState &s = editorState();
@@ -167,7 +202,7 @@ private slots:
     {
         EditorState &s = editorState();
         s.pending = {true, QStringLiteral("/w/objects/hero.bmp"), QStringLiteral("active"),
-                     QStringLiteral("/w/objects/hero.bvt")};
+                     QStringLiteral("/w/objects/hero.bvt"), std::nullopt};
         s.lastCanvasPos = QPoint(-7, 300);
         const Placement p = pendingPlacement(s);
         QCOMPARE(p.picturePath, QStringLiteral("/w/objects/hero.bmp"));

@@ -74,7 +74,7 @@ class TestMovementTiled : public QObject {
     }
 
 private slots:
-    // Three moving sprites and two still objects: a background and a sprite.
+    // Three steered sprites, one on a path, and two still objects: a background and a sprite.
     void initTestCase()
     {
         m_tools = std::make_unique<testsupport::ToolEnvironment>();
@@ -98,6 +98,12 @@ private slots:
         place(hero, ws::kindActive, 50, {});
         place(hero, ws::kindActive, 90, moving(0, {QStringLiteral("4"), QStringLiteral("6"), QString(), QStringLiteral("8")}));
         place(hero, ws::kindActive, 130, moving(100, {QStringLiteral("*"), QStringLiteral("#"), QStringLiteral("enter"), QString()}));
+        level::Movement path;
+        path.type = level::Movement::Type::Path;
+        path.speed = 40;
+        path.pathMode = level::Movement::PathMode::Loop;
+        path.path = {QPoint(100, 0), QPoint(100, -50), QPoint(-3, 7)};
+        place(hero, ws::kindActive, 170, path);
         QVERIFY(QDir().mkpath(m_ws->file(QStringLiteral("levels"))));
         m_levelPath = m_ws->file(QStringLiteral("levels/moving.tmx"));
         level::saveLevel(m_levelPath, m_level);
@@ -108,7 +114,7 @@ private slots:
         const QJsonObject map = readJson(exportJson(m_levelPath, QStringLiteral("moving.json")));
         const QJsonArray objects =
             map.value(QStringLiteral("layers")).toArray().first().toObject().value(QStringLiteral("objects")).toArray();
-        QCOMPARE(objects.size(), 5);
+        QCOMPARE(objects.size(), 6);
         const QList<QStringList> expected{
             {},
             {QStringLiteral("movement:string=eight-directions"), QStringLiteral("speed:int=40"), QStringLiteral("key-left:string=vl"),
@@ -118,8 +124,10 @@ private slots:
              QStringLiteral("key-right:string=6"), QStringLiteral("key-down:string=8")},
             {QStringLiteral("movement:string=eight-directions"), QStringLiteral("speed:int=100"), QStringLiteral("key-left:string=*"),
              QStringLiteral("key-right:string=#"), QStringLiteral("key-up:string=enter")},
+            {QStringLiteral("movement:string=path"), QStringLiteral("speed:int=40"), QStringLiteral("path-mode:string=loop"),
+             QStringLiteral("path:string=100,0 100,-50 -3,7")},
         };
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             const QJsonObject object = objects[i].toObject();
             QStringList sorted = expected[i];
             sorted.sort();
@@ -165,9 +173,10 @@ private slots:
             QFAIL(qPrintable(error.message()));
         }
         QCOMPARE(opened.leftOut, QStringList());
-        QCOMPARE(opened.placements.size(), 5);
+        QCOMPARE(opened.placements.size(), 6);
         QVERIFY(opened.placements[1].movement == moving(75, {QStringLiteral("vl"), QStringLiteral("vp"), QString(), QStringLiteral("vn")}));
-        for (int i : {0, 2, 3, 4})
+        // The path comes back through Tiled's own writing whole.
+        for (int i : {0, 2, 3, 4, 5})
             QVERIFY2(opened.placements[i].movement == m_level[i].movement, qPrintable(QString::number(i)));
     }
 };

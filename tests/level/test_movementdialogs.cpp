@@ -252,6 +252,50 @@ private slots:
         }
     }
 
+    void speedShowsItsNumber_data()
+    {
+        QTest::addColumn<int>("speed"); // the movement's speed when the settings open; -1 for none
+        QTest::newRow("no movement") << -1;
+        QTest::newRow("speed 40") << 40;
+        QTest::newRow("speed 100") << 100;
+    }
+    // The speed bar's number stands beside it, from the opening on and as the bar moves, in room
+    // of its own: no described control moves or is covered.
+    void speedShowsItsNumber()
+    {
+        QFETCH(int, speed);
+        level::Movement shown;
+        if (speed >= 0) {
+            shown.type = level::Movement::Type::EightDirections;
+            shown.speed = speed;
+        }
+        KeyControlSettings settings(nullptr, shown);
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        auto *bar = control<QSlider>(&settings, "TrackBar1");
+        auto *number = control<QLabel>(&settings, "lbSpeedValue");
+        QCOMPARE(number->text(), QString::number(std::max(speed, 0)));
+
+        QCOMPARE(bar->geometry(), QRect(112, 40, 150, 45));
+        QCOMPARE(control<QLabel>(&settings, "Label1")->geometry(), QRect(32, 48, 47, 13));
+        QVERIFY(number->isVisible());
+        QVERIFY(settings.rect().contains(number->geometry()));
+        for (const char *name : {"Label1", "TrackBar1", "GroupBox1", "lbKeyInUse", "SpeedButton1", "SpeedButton2"})
+            QVERIFY2(!number->geometry().intersects(control<QWidget>(&settings, name)->geometry()), name);
+        QVERIFY(number->fontMetrics().horizontalAdvance(QStringLiteral("100")) <= number->contentsRect().width());
+        QVERIFY(number->fontMetrics().height() <= number->contentsRect().height());
+
+        bar->setValue(85);
+        QCOMPARE(number->text(), QStringLiteral("85"));
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(number->text(), QStringLiteral("0"));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(number->text(), QStringLiteral("100"));
+    }
+
     // A key that steers another direction is refused: the edit keeps its key, and the window says
     // which direction has it until a key is taken.
     void keyOfAnotherDirectionIsRefused()
@@ -282,7 +326,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void inertAndDisabledButtonsLeaveTheChooserOpen()
+    void disabledButtonsLeaveTheChooserOpen()
     {
         MovementTypeChooser chooser;
         QCOMPARE(MovementTypeChooser::newest(), &chooser);
@@ -294,8 +338,6 @@ private slots:
                 QVERIFY(!button->isEnabled());
                 QTest::mouseClick(button, Qt::LeftButton);
             }
-            QTest::mouseClick(control<ui::SpeedButton>(dialog, "sbContrStatic"), Qt::LeftButton);
-            QTest::mouseClick(control<ui::SpeedButton>(dialog, "sbContrWay"), Qt::LeftButton);
             stillOpen = dialog->isVisible();
             nothingElseOpened = QApplication::activeModalWidget() == dialog;
             QTest::mouseClick(control<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
@@ -304,6 +346,41 @@ private slots:
         QVERIFY(stillOpen);
         QVERIFY(nothingElseOpened);
         QVERIFY(!chooser.isVisible());
+        QVERIFY(!chooser.chosenMovement());
+        QVERIFY(!chooser.pathChosen());
+    }
+
+    // "Статический" chooses no movement and "Запланированное" the path settings; each closes the
+    // chooser at once, opening nothing over it.
+    void staticAndPlannedCloseTheChooser_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Статический") << "sbContrStatic";
+        QTest::newRow("Запланированное") << "sbContrWay";
+    }
+
+    void staticAndPlannedCloseTheChooser()
+    {
+        QFETCH(QString, button);
+        level::Movement shown;
+        shown.type = level::Movement::Type::EightDirections;
+        shown.speed = 30;
+        MovementTypeChooser chooser(nullptr, shown);
+        bool nothingElseOpened = false;
+        whenModalOf<MovementTypeChooser>([&](MovementTypeChooser *dialog) {
+            QTest::mouseClick(control<ui::SpeedButton>(dialog, qPrintable(button)), Qt::LeftButton);
+            nothingElseOpened = !QApplication::activeModalWidget() || QApplication::activeModalWidget() == dialog;
+        });
+        chooser.exec();
+        QVERIFY(nothingElseOpened);
+        QVERIFY(!chooser.isVisible());
+        if (button == QLatin1String("sbContrStatic")) {
+            QVERIFY(chooser.chosenMovement() == level::Movement());
+            QVERIFY(!chooser.pathChosen());
+        } else {
+            QVERIFY(!chooser.chosenMovement());
+            QVERIFY(chooser.pathChosen());
+        }
     }
 };
 

@@ -181,13 +181,15 @@ private slots:
         QCOMPARE(frame->document().placements().size(), 1);
     }
 
-    void popupOffersDeletionAfterMovement()
+    void popupOffersDeletionAndOrderAfterMovement()
     {
         const auto *menu = control<ui::PopupMenu>(frame, "PopupMenu1");
-        QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions()[0]->objectName(), QStringLiteral("N1"));
-        QCOMPARE(menu->actions()[1]->objectName(), QStringLiteral("actDeleteObject"));
-        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("удалить объект"));
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items << action->objectName() + QLatin1Char(' ') + action->text();
+        QCOMPARE(items, (QStringList{QStringLiteral("N1 редактировать перемещение"), QStringLiteral("actDeleteObject удалить объект"),
+                                     QStringLiteral("actBringToFront на передний план"),
+                                     QStringLiteral("actSendToBack на задний план")}));
     }
 
     // How the pressed object is deleted: by a key, or by the pop-up opened on it.

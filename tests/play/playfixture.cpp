@@ -90,7 +90,7 @@ void writeTileset(const QString &objects, const QString &name, int frameCount, Q
     tileset.columns = frameCount + 16;
     tileset.tileCount = tileset.columns;
     tileset.image = {objects + QLatin1Char('/') + name + QStringLiteral("-frames.png"),
-                     tileset.columns * frameSize.width(), frameSize.height()};
+                     tileset.columns * frameSize.width(), frameSize.height(), QString()};
     int id = frameCount;
     for (const TilesetSequence &sequence : sequences) {
         mapfiles::Tile tile;

@@ -2,6 +2,7 @@
 // level canvas shows of the camera's rectangle; a steered sprite after some steps is drawn at
 // its place with its frame.
 #include "graphics/pictures.h"
+#include "level/model/leveldocument.h"
 #include "level/model/levelrender.h"
 #include "play/data/images.h"
 #include "play/data/levelload.h"
@@ -172,6 +173,53 @@ private slots:
         runtime::Image played;
         game.draw(played);
         QCOMPARE(shown(played), canvasCrop(canvas, QRect(QPoint(camera.x, camera.y), screen)));
+    }
+
+    // A sprite with a transparent colour under a background placed after it is hidden where the
+    // background covers it; brought to the front, it shows over the background, which shows
+    // through its transparent pixels, in play as on the level canvas.
+    void transparentSpriteBroughtToTheFront()
+    {
+        const QString objects = m_work.objects();
+        QImage spriteStrip = playfixture::strip(1, QSize(12, 12));
+        const QRgb key = qRgb(255, 0, 255);
+        for (int y = 3; y < 9; ++y)
+            for (int x = 3; x < 9; ++x)
+                spriteStrip.setPixel(x, y, key);
+        playfixture::Entries entries;
+        level::Placement sprite = playfixture::active(objects, QStringLiteral("ring"), 1, entries, spriteStrip, {20, 20},
+                                                      spriteStrip);
+        sprite.transparent = key;
+        const level::Placement cover =
+            playfixture::background(objects, QStringLiteral("cover"), testsupport::patternPicture(30, 30), {10, 10});
+
+        level::LevelDocument level;
+        level.place(sprite);
+        level.place(cover);
+        runtime::Game under(worldOf(level.placements()));
+        under.setScreen({60, 60});
+        runtime::Image frame;
+        under.draw(frame);
+        QImage expected(60, 60, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        const QImage coverPicture = testsupport::patternPicture(30, 30);
+        QPainter(&expected).drawImage(QPoint(10, 10), coverPicture);
+        QCOMPARE(shown(frame), expected);
+
+        level.reorder(1, level::LevelDocument::Order::Front);
+        runtime::Game over(worldOf(level.placements()));
+        over.setScreen({60, 60});
+        over.draw(frame);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (spriteStrip.pixel(x, y) != key)
+                    expected.setPixel(20 + x, 20 + y, spriteStrip.pixel(x, y));
+        QCOMPARE(shown(frame), expected);
+        // The canvas draws the level alike.
+        QImage canvas(60, 60, QImage::Format_RGB32);
+        QList<level::Placement> placements = level.placements();
+        level::redrawLevel(canvas, placements);
+        QCOMPARE(canvas, expected);
     }
 };
 

@@ -16,8 +16,11 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using testsupport::control;
 
@@ -62,19 +65,30 @@ private slots:
             QCOMPARE(control<QPushButton>(window, "btPause")->text(), QStringLiteral("Пауза"));
             QCOMPARE(control<QPushButton>(window, "btStep")->text(), QStringLiteral("Шаг"));
 
-            // The keypad: the key chooser's keys, captions and arrangement, below the screen.
+            // The keypad: the key chooser's keys, captions and arrangement, below the screen, all
+            // keys grown alike from the chooser's sizes, by at most a pixel of rounding.
             QWidget *keypad = control<QWidget>(window, "pnKeypad");
             QVERIFY(keypad->geometry().top() > screen->geometry().bottom());
             const auto keys = level::phoneKeys();
-            const QString firstName = QStringLiteral("key_") + QLatin1String(keys[0].code);
-            const QPoint origin = control<ui::SpeedButton>(keypad, firstName)->pos() - QPoint(keys[0].left, keys[0].top);
+            QRect bounds;
+            for (const level::PhoneKey &key : keys)
+                bounds |= QRect(key.left, key.top, key.width, key.height);
+            const double scale = double(keypad->width()) / bounds.width();
+            QVERIFY2(scale >= 1 && scale <= 2, qPrintable(QString::number(scale)));
+            QVERIFY(std::abs(keypad->height() - bounds.height() * scale) <= 1);
+            const QPointF origin = -QPointF(bounds.topLeft()) * scale;
+            const auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
             for (const level::PhoneKey &key : keys) {
                 const QString code = QLatin1String(key.code);
                 const QString name = code == QLatin1String("*")   ? QStringLiteral("key_star")
                                      : code == QLatin1String("#") ? QStringLiteral("key_hash")
                                                                   : QStringLiteral("key_") + code;
                 auto *button = control<ui::SpeedButton>(keypad, name);
-                QCOMPARE(button->geometry(), QRect(origin + QPoint(key.left, key.top), QSize(key.width, key.height)));
+                const QRect at = button->geometry();
+                const QRectF expected(origin + QPointF(key.left, key.top) * scale, QSizeF(key.width, key.height) * scale);
+                QVERIFY2(near(at.left(), expected.left()) && near(at.top(), expected.top())
+                             && near(at.width(), expected.width()) && near(at.height(), expected.height()),
+                         qPrintable(name));
                 QCOMPARE(button->text(), QString::fromUtf8(key.caption));
             }
         });
@@ -166,6 +180,68 @@ private slots:
             QCOMPARE(control<ui::PictureBox>(window, "imScreen")->picture().size(), QSize(360, 640));
             screens->setCurrentIndex(0);
             QCOMPARE(control<ui::PictureBox>(window, "imScreen")->size(), QSize(128, 160));
+            verifyScreenShowsTheGame(window);
+        });
+    }
+
+    void windowFitsALaptopScreen_data()
+    {
+        QTest::addColumn<int>("index"); // in play::screenSizes()
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("beside"); // the keypad right of the screen, else under it
+        QTest::newRow("128 x 160") << 0 << QSize(128, 160) << false;
+        QTest::newRow("176 x 208") << 1 << QSize(176, 208) << false;
+        QTest::newRow("240 x 320") << 2 << QSize(240, 320) << false;
+        QTest::newRow("240 x 400") << 3 << QSize(240, 400) << true;
+        QTest::newRow("360 x 640") << 4 << QSize(360, 640) << true;
+    }
+
+    // On every screen the window stays under 760 pixels high, so it fits a laptop: the tall
+    // screens have the keypad beside them. The top row, the screen and the keypad do not overlap,
+    // and every key's caption fits its button.
+    void windowFitsALaptopScreen()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, screen);
+        QFETCH(bool, beside);
+        QCOMPARE(play::screenSizes()[size_t(index)], screen);
+        playWith([&](PlayWindow *window) {
+            control<QComboBox>(window, "cbScreen")->setCurrentIndex(index);
+            const QRect shown = control<ui::PictureBox>(window, "imScreen")->geometry();
+            QCOMPARE(shown.size(), screen);
+            QVERIFY2(std::max(window->height(), window->frameGeometry().height()) < 760,
+                     qPrintable(QString::number(window->frameGeometry().height())));
+
+            QWidget *keypad = control<QWidget>(window, "pnKeypad");
+            const QRect pad = keypad->geometry();
+            if (beside) {
+                QVERIFY(pad.left() > shown.right());
+                QVERIFY(pad.top() >= shown.top() && pad.bottom() <= shown.bottom());
+            } else {
+                QVERIFY(pad.top() > shown.bottom());
+            }
+
+            QList<QPair<QString, QRect>> parts{{QStringLiteral("imScreen"), shown}, {QStringLiteral("pnKeypad"), pad}};
+            for (const char *name : {"lbScreen", "cbScreen", "btPause", "btStep"})
+                parts.append({QString::fromLatin1(name), control<QWidget>(window, name)->geometry()});
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                QVERIFY2(window->rect().contains(parts[i].second), qPrintable(parts[i].first));
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                             qPrintable(parts[i].first + QStringLiteral(" / ") + parts[j].first));
+            }
+
+            // The style draws a caption inside the button's frame.
+            const QList<ui::SpeedButton *> buttons = keypad->findChildren<ui::SpeedButton *>();
+            QCOMPARE(qsizetype(buttons.size()), qsizetype(level::phoneKeys().size()));
+            for (const ui::SpeedButton *button : buttons) {
+                QVERIFY2(keypad->rect().contains(button->geometry()), qPrintable(button->objectName()));
+                const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+                const QFontMetrics metrics = button->fontMetrics();
+                QVERIFY2(metrics.horizontalAdvance(button->text()) <= button->contentsRect().width() - 2 * frame,
+                         qPrintable(button->objectName()));
+                QVERIFY2(metrics.height() <= button->contentsRect().height(), qPrintable(button->objectName()));
+            }
             verifyScreenShowsTheGame(window);
         });
     }

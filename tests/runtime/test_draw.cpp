@@ -39,6 +39,7 @@ runtime::World worldOf(const QList<Placed> &objects, Size level)
 } // namespace
 
 Q_DECLARE_METATYPE(Placed)
+Q_DECLARE_METATYPE(runtime::Pixel)
 
 class DrawTest : public QObject {
     Q_OBJECT
@@ -133,6 +134,53 @@ private slots:
 
     // The game draws its camera's view, which follows the first steered object, onto a frame of
     // the screen's size.
+    // Pixels of exactly the transparent colour leave what lies under them; any other pixel, one
+    // step off in any channel or in alpha, is drawn. The colour is the object's: another object
+    // showing the same colour draws it.
+    void transparentColour_data()
+    {
+        QTest::addColumn<runtime::Pixel>("pixel");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("the colour") << runtime::rgba(255, 0, 255) << false;
+        QTest::newRow("red one off") << runtime::rgba(254, 0, 255) << true;
+        QTest::newRow("green one off") << runtime::rgba(255, 1, 255) << true;
+        QTest::newRow("blue one off") << runtime::rgba(255, 0, 254) << true;
+        QTest::newRow("another alpha") << runtime::rgba(255, 0, 255, 254) << true;
+        QTest::newRow("black") << runtime::rgba(0, 0, 0) << true;
+    }
+
+    void transparentColour()
+    {
+        QFETCH(runtime::Pixel, pixel);
+        QFETCH(bool, drawn);
+        const runtime::Pixel key = runtime::rgba(255, 0, 255);
+        const runtime::Pixel ground = runtime::rgba(10, 20, 30);
+        // A 3 x 3 sprite whose corners and middle are the pixel under test, over a ground, at
+        // the level's top-left corner, so that the edges of the sprite and of the frame are tried.
+        runtime::Image sprite(3, 3, runtime::rgba(200, 200, 200));
+        for (Point p : {Point{0, 0}, Point{2, 0}, Point{1, 1}, Point{0, 2}, Point{2, 2}})
+            sprite.pixels[size_t(p.y * 3 + p.x)] = pixel;
+        std::vector<runtime::Actor> actors;
+        actors.push_back(corefixture::actor({3, 3}, {0, 0}));
+        actors.back().picture = std::make_shared<const Image>(3, 3, ground);
+        actors.push_back(corefixture::actor({3, 3}, {0, 0}));
+        actors.back().picture = std::make_shared<const Image>(sprite);
+        actors.back().transparent = key;
+        // The same sprite without a transparent colour, beside them.
+        actors.push_back(corefixture::actor({3, 3}, {3, 0}));
+        actors.back().picture = std::make_shared<const Image>(sprite);
+        runtime::World world(std::move(actors), {6, 3});
+        Image frame(6, 3);
+        runtime::drawFrame(frame, world, {0, 0});
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const runtime::Pixel inSprite = sprite.at(x, y);
+                const runtime::Pixel expected = inSprite == pixel && !drawn ? ground : inSprite;
+                QCOMPARE(frame.at(x, y), expected);
+                QCOMPARE(frame.at(x + 3, y), inSprite);
+            }
+    }
+
     void gameDrawsTheCamerasView()
     {
         runtime::Actor walker = corefixture::actor({1, 1}, {5, 5}, corefixture::steering(30, corefixture::arrows()));

@@ -27,10 +27,18 @@ LevelData richLevel()
     sheet.sequence(runtime::Direction::Right, runtime::AnimationKind::Movement) = {{1, 2, 3}, {100, 0, -5}};
     sheet.sequence(runtime::Direction::Down, runtime::AnimationKind::Destruction) = {{-7, 2147483647}, {1, 2}};
     level.sheets.push_back(sheet);
-    level.objects.push_back({0, -1, std::nullopt, {-2147483647 - 1, 2147483647}});
-    level.objects.push_back({1, 0, corefixture::steering(100, corefixture::arrows()), {40, 50}});
-    level.objects.push_back({2, 0, corefixture::steering(0, {QString(), QStringLiteral("5"), QString(), QString()}),
-                             {0, 0}});
+    level.objects.push_back({.picture = 0, .sheet = -1, .start = {-2147483647 - 1, 2147483647}});
+    level.objects.push_back({.picture = 1,
+                             .sheet = 0,
+                             .steering = corefixture::steering(100, corefixture::arrows()),
+                             .start = {40, 50},
+                             .transparent = runtime::rgba(255, 0, 255)});
+    level.objects.push_back({.picture = 2,
+                             .sheet = 0,
+                             .steering = corefixture::steering(0, {QString(), QStringLiteral("5"), QString(), QString()}),
+                             .start = {0, 0}});
+    runtime::PathData path{.speed = 40, .mode = runtime::PathData::Mode::Loop, .points = {{10, -3}, {-2147483647, 0}}};
+    level.objects.push_back({.picture = 1, .sheet = -1, .path = path, .start = {5, 5}, .transparent = 0});
     return level;
 }
 
@@ -92,7 +100,7 @@ private slots:
         // at 0, the size at 4 and 8, the picture count at 12, its width and height at 16 and 20,
         // its pixel at 24, the sheet count at 28, the object count at 32, then the object: its
         // picture at 36, its sheet at 40, its place at 44 and 48, steering at 52, its speed at 53
-        // and its four keys at 57 to 60.
+        // and its four keys at 57 to 60, no path at 61 and no transparent colour at 62.
         QTest::newRow("another start") << 0 << quint32(0x4c565243) << "the bytes hold no level";
         QTest::newRow("a negative width") << 4 << quint32(0xffffffff) << "the level's size is out of range";
         QTest::newRow("too many pictures") << 12 << quint32(1u << 20) << "too many pictures";
@@ -113,14 +121,29 @@ private slots:
         level.pictures.push_back(corefixture::named('a', 1, 1));
         runtime::Steering steering;
         steering.keys[3] = runtime::Key::Hash;
-        level.objects.push_back({0, -1, steering, {1, 2}});
+        level.objects.push_back({.picture = 0, .sheet = -1, .steering = steering, .start = {1, 2}});
         QByteArray bytes = bytesOf(runtime::packLevel(level));
-        QCOMPARE(bytes.size(), 61);
+        QCOMPARE(bytes.size(), 63);
         QVERIFY(unpack(bytes).error.empty());
         littleEndian(bytes, at, value);
         const runtime::Unpacked unpacked = unpack(bytes);
         QCOMPARE(QString::fromStdString(unpacked.error), reason);
         QVERIFY(unpacked.level == LevelData());
+    }
+
+    // An object on a path: its steering flag at 52, the path's at 53, its speed at 54, its way
+    // round at 58.
+    void aWayRoundThatIsNotKnown()
+    {
+        LevelData level;
+        level.size = {8, 8};
+        level.pictures.push_back(corefixture::named('a', 1, 1));
+        level.objects.push_back({.picture = 0, .path = runtime::PathData{.speed = 7, .points = {{1, 1}}}});
+        QByteArray bytes = bytesOf(runtime::packLevel(level));
+        QCOMPARE(bytes[53], char(1));
+        QCOMPARE(bytes[54], char(7));
+        bytes[58] = char(2);
+        QCOMPARE(QString::fromStdString(unpack(bytes).error), QStringLiteral("a path's way round is not known"));
     }
 
     void bytesAfterTheEnd()

@@ -66,8 +66,15 @@ private slots:
         QVERIFY(created.contains(path));
         const level::OpenedLevel opened = level::openLevel(path);
         QVERIFY(opened.leftOut.isEmpty());
-        QCOMPARE(opened.placements.size(), 13);
+        QCOMPARE(opened.placements.size(), 14);
         const level::Placement &walker = opened.placements.last();
+        const level::Placement &guard = opened.placements[12];
+        QCOMPARE(guard.objectFile, dir.path() + QStringLiteral("/objects/guard.bvt"));
+        QCOMPARE(guard.movement.type, level::Movement::Type::Path);
+        QCOMPARE(guard.movement.path.size(), 3);
+        // Both sprites leave their strips' magenta out, as their tilesets say.
+        QCOMPARE(walker.transparent, std::optional(qRgb(255, 0, 255)));
+        QCOMPARE(guard.transparent, std::optional(qRgb(255, 0, 255)));
         QCOMPARE(walker.objectFile, dir.path() + QStringLiteral("/objects/walker.bvt"));
         QCOMPARE(walker.kind, ws::kindActive);
         QCOMPARE(walker.movement.type, level::Movement::Type::EightDirections);

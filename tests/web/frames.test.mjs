@@ -1,19 +1,43 @@
 // The exported page, opened from the disk, draws exactly the native core's frames: the same
 // level, screen and keys give the same pixels, byte for byte, at the start and after each phase of
-// a key script (straight walks, diagonals, attacking, resting, long walks into the level's edges).
+// a key script (straight walks, diagonals, attacking, resting, long walks into the level's edges),
+// also with objects moving on paths of their own.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  assertSameFrame, canvasPixels, exportPage, fileUrl, gamePixels, holdThroughHook, launchBrowser, nativeFrames,
-  openGame, parseScreen, parseScript, removeFolder, sampleLevel, scratchFolder, step,
+  assertSameFrame, canvasPixels, exportPage, fileUrl, gamePixels, holdThroughHook, launchBrowser, levelWithObjects,
+  nativeFrames, openGame, parseScreen, parseScript, removeFolder, sampleLevel, scratchFolder, step,
 } from './support.mjs';
 
+// Two more walkers of the sample on paths beside the steered one: one going round a loop, one
+// back and forth along a line that leaves the level at its left edge.
+const pathWalkers = `
+  <object id="1000" gid="2" x="400" y="300" width="32" height="32">
+   <properties>
+    <property name="movement" value="path"/>
+    <property name="speed" type="int" value="40"/>
+    <property name="path-mode" value="loop"/>
+    <property name="path" value="60,0 60,50 -20,50"/>
+   </properties>
+  </object>
+  <object id="1001" gid="2" x="20" y="420" width="32" height="32">
+   <properties>
+    <property name="movement" value="path"/>
+    <property name="speed" type="int" value="100"/>
+    <property name="path-mode" value="back-and-forth"/>
+    <property name="path" value="-80,0 300,-30"/>
+   </properties>
+  </object>`;
+
+// Each case: the screen, the key script and the level (the sample, or the sample with objects added).
 const cases = [
   {screen: '240x320', script: 'vp:30; vp+vv:40; vl+vn:25; -:10; enter:20; vn+enter:15; vn:400; vp:700; vp+vn:30; vl:1'},
   {screen: '176x208', script: 'vl+vv:300; vv:200; vp+vn:60; vl+enter:20; -:5; vp+vv:800; vl+vp:20; vv+vn+vl:30'},
   {screen: '128x160', script: 'vn+vl:500; vp:3; vv:1; vp+vv:2'},
+  {screen: '240x320', script: '-:1; -:45; vl:100; vl+vn:80; -:300; vp+vv:60; -:500', objects: pathWalkers,
+    name: 'walkers on paths'},
 ];
 
 describe('the page plays as the native core', () => {
@@ -30,11 +54,12 @@ describe('the page plays as the native core', () => {
     removeFolder(folder);
   });
 
-  for (const {screen, script} of cases)
-    test(`${screen}: ${script}`, async () => {
+  for (const [n, {screen, script, objects, name = 'the sample level'}] of cases.entries())
+    test(`${name}, ${screen}: ${script}`, async () => {
       const {width, height} = parseScreen(screen);
-      const page = exportPage(level, path.join(folder, `sample-${screen}.html`), screen);
-      const expected = nativeFrames(level, screen, script, path.join(folder, `native-${screen}`));
+      const played = objects ? levelWithObjects(level, `case-${n}`, objects) : level;
+      const page = exportPage(played, path.join(folder, `case-${n}.html`), screen);
+      const expected = nativeFrames(played, screen, script, path.join(folder, `native-${n}`));
       const tab = await openGame(browser, fileUrl(page));
       assert.deepEqual(await tab.evaluate(() => window.brevanto.size()), [width, height]);
       assert.deepEqual(await tab.$eval('#screen', (canvas) => [canvas.width, canvas.height]), [width, height]);

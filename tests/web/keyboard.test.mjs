@@ -61,7 +61,8 @@ async function keyboardKey(tab, key, down) {
     return down ? tab.keyboard.down(key) : tab.keyboard.up(key);
   const session = await tab.createCDPSession();
   const {name, ...event} = key;
-  await session.send('Input.dispatchKeyEvent', {type: down ? 'keyDown' : 'keyUp', ...event, ...(down ? {text: event.key} : {})});
+  await session.send('Input.dispatchKeyEvent',
+    down ? {type: 'keyDown', ...event, text: event.key} : {type: 'keyUp', ...event});
   await session.detach();
 }
 
@@ -79,8 +80,9 @@ describe('the keyboard', () => {
     removeFolder(folder);
   });
 
-  for (const {name, keys, phases} of levels)
-    test(`holds the phone's keys: ${phases.map(([held, code]) => `${held.map(nameOf).join('+')} -> ${code}`).join(', ')}`, async () => {
+  for (const {name, keys, phases} of levels) {
+    const pairs = phases.map(([held, code]) => `${held.map(nameOf).join('+')} -> ${code}`).join(', ');
+    test(`holds the phone's keys: ${pairs}`, async () => {
       const levelFile = keys ? levelWithKeys(level, name, keys) : level;
       const script = phases.map(([, code]) => `${code}:${steps}`).join('; ');
       const expected = nativeFrames(levelFile, screen, script, path.join(folder, `native-${name}`));
@@ -97,6 +99,7 @@ describe('the keyboard', () => {
       }
       await tab.close();
     });
+  }
 
   // Each case: the keyboard's downs and ups, a script phase after each "steps".
   const holdingCases = [

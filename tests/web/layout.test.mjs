@@ -1,7 +1,8 @@
 // The page's layout on screens of phones, tablets and desktops: the game's screen is scaled by the
 // largest whole factor with which it and the keypad (at least at its own size) fit, never
-// smoothed; the keypad stands under it in portrait and beside it in landscape; nothing scrolls or
-// zooms, every caption fits its button, and turning the device lays the page out anew.
+// smoothed; the keypad stands under it in portrait and beside it (no taller) in landscape;
+// nothing scrolls or zooms, every caption fits its button, and turning the device lays the page
+// out anew.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -71,18 +72,25 @@ describe('the page lays itself out', () => {
       const m = await measure(tab);
       assert.equal(m.layout.portrait, portrait);
       assert.equal(m.layout.factor, factor);
-      assert.deepEqual([m.canvas.width, m.canvas.height], [gameWidth * factor, gameHeight * factor], 'the screen\'s CSS size');
+      assert.deepEqual([m.canvas.width, m.canvas.height], [gameWidth * factor, gameHeight * factor],
+        'the screen\'s CSS size');
       assert.equal(m.rendering, 'pixelated');
 
       // Screen and keypad inside the page, apart, the keypad under or beside the screen.
-      for (const [what, b] of [['the screen', m.canvas], ['the keypad', m.keypad], ...m.buttons.map((k) => [`key ${k.code}`, k.box])]) {
+      const boxes = [['the screen', m.canvas], ['the keypad', m.keypad], ...m.buttons.map((k) => [`key ${k.code}`, k.box])];
+      for (const [what, b] of boxes) {
         assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height,
           `${what} (${b.left}, ${b.top}, ${b.right}, ${b.bottom}) lies inside the ${width} x ${height} page`);
       }
       if (portrait)
-        assert.ok(m.keypad.top >= m.canvas.bottom, `the keypad (top ${m.keypad.top}) is under the screen (bottom ${m.canvas.bottom})`);
-      else
-        assert.ok(m.keypad.left >= m.canvas.right, `the keypad (left ${m.keypad.left}) is right of the screen (right ${m.canvas.right})`);
+        assert.ok(m.keypad.top >= m.canvas.bottom,
+          `the keypad (top ${m.keypad.top}) is under the screen (bottom ${m.canvas.bottom})`);
+      else {
+        assert.ok(m.keypad.left >= m.canvas.right,
+          `the keypad (left ${m.keypad.left}) is right of the screen (right ${m.canvas.right})`);
+        assert.ok(m.keypad.height <= Math.max(m.canvas.height, 193),
+          `the keypad (${m.keypad.height} high) is no taller than the screen`);
+      }
       // The keypad is never smaller than the play window's.
       assert.ok(m.keypad.width >= 177 && m.keypad.height >= 193, `the keypad is ${m.keypad.width} x ${m.keypad.height}`);
 

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -55,14 +56,17 @@ int main(int argc, char *argv[])
     if (args.size() != 5)
         fail(QStringLiteral("usage: brevanto-native-frames <level.tmx> <width>x<height> <script> <folder>"));
     const QStringList size = args[2].split(QLatin1Char('x'));
-    if (size.size() != 2)
-        fail(QStringLiteral("the screen \"%1\" is not <width>x<height>").arg(args[2]));
+    bool wide = false, high = false;
+    const int width = size.value(0).toInt(&wide);
+    const int height = size.value(1).toInt(&high);
+    if (size.size() != 2 || !wide || !high || width < 1 || height < 1)
+        fail(QStringLiteral("the screen \"%1\" is not <width>x<height> in whole pixels").arg(args[2]));
     const QDir folder(args[4]);
     if (!folder.mkpath(QStringLiteral(".")))
         fail(QStringLiteral("cannot make %1").arg(args[4]));
     try {
         runtime::Game game(runtime::World(play::readLevelData(level::openLevel(args[1]).placements)));
-        game.setScreen({size[0].toInt(), size[1].toInt()});
+        game.setScreen({width, height});
         runtime::Image frame;
         game.draw(frame);
         writeFrame(frame, folder.filePath(QStringLiteral("frame-0.rgba")));

@@ -24,11 +24,17 @@ const cases = [
     reason: /The game cannot start: the level data in the page is damaged \(it does not inflate\)/},
   {name: 'a packed level cut short', damage: (base64) => repacked(packed(base64).subarray(0, 1000)),
     reason: /The game cannot start: the level data is cut short/},
-  {name: 'a packed level with bytes after its end', damage: (base64) => repacked(Buffer.concat([packed(base64), Buffer.from([1, 2, 3])])),
+  {name: 'a packed level with bytes after its end',
+    damage: (base64) => repacked(Buffer.concat([packed(base64), Buffer.from([1, 2, 3])])),
     reason: /The game cannot start: the level data goes on after its end/},
   {name: 'bytes that hold no level', damage: () => repacked(Buffer.from('no level here')),
     reason: /The game cannot start: the bytes hold no level/},
 ];
+
+// What became of the page's start: "started", or "rejected: <the problem>".
+function readyOutcome(tab) {
+  return tab.evaluate(() => window.brevanto.ready.then(() => 'started', (error) => `rejected: ${error.message}`));
+}
 
 describe('a page that cannot start', () => {
   let folder, page, browser;
@@ -53,8 +59,7 @@ describe('a page that cannot start', () => {
       const tab = await browser.newPage();
       await tab.setViewport({width: 360, height: 740});
       await tab.goto(fileUrl(damaged));
-      const ready = await tab.evaluate(() => window.brevanto.ready.then(() => 'started', (error) => `rejected: ${error.message}`));
-      assert.match(ready, /^rejected: .+/);
+      assert.match(await readyOutcome(tab), /^rejected: .+/);
 
       const shown = await tab.evaluate(() => {
         const problem = document.getElementById('problem');
@@ -72,6 +77,26 @@ describe('a page that cannot start', () => {
         `the problem (${shown.box}) lies inside the page`);
       assert.notEqual(shown.color, 'rgb(0, 0, 0)', 'the problem is not written black on the black page');
       assert.equal(shown.gameShown, false, 'an empty screen and a keypad that does nothing are not shown');
+      await tab.close();
+    });
+
+  // Browsers that lack what the page needs, the page itself whole.
+  const browsers = [
+    {name: 'a browser without DecompressionStream', remove: 'DecompressionStream',
+      reason: /The game cannot start: this browser cannot unpack the level \(it has no DecompressionStream\)/},
+    {name: 'a browser without WebAssembly', remove: 'WebAssembly',
+      reason: /The game cannot start: this browser cannot run the game \(it has no WebAssembly, or it is switched off\)/},
+  ];
+  for (const {name, remove, reason} of browsers)
+    test(`shows why: ${name}`, async () => {
+      const whole = path.join(folder, 'whole.html');
+      fs.writeFileSync(whole, page);
+      const tab = await browser.newPage();
+      await tab.evaluateOnNewDocument((remove) => { delete window[remove]; }, remove);
+      await tab.goto(fileUrl(whole));
+      assert.match(await readyOutcome(tab), /^rejected: .+/);
+      assert.match(await tab.$eval('#problem', (problem) => problem.innerText), reason);
+      assert.equal(await tab.$eval('#game', (game) => game.getClientRects().length), 0);
       await tab.close();
     });
 

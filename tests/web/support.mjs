@@ -73,6 +73,28 @@ export function levelWithKeys(level, name, keys) {
   return copy;
 }
 
+// A copy of the level at `level` with more tile objects (TMX <object> elements, ids from 1000 on)
+// at the end of its object layer, beside the original.
+export function levelWithObjects(level, name, objects) {
+  const text = fs.readFileSync(level, 'utf8');
+  assert.match(text, /<\/objectgroup>/, 'the level has an object layer');
+  const copy = path.join(path.dirname(level), `${name}.tmx`);
+  fs.writeFileSync(copy, text.replace(/nextobjectid="\d+"/, 'nextobjectid="2000"')
+    .replace('</objectgroup>', `${objects}\n </objectgroup>`));
+  return copy;
+}
+
+// A copy of the level at `level` without the objects that move on paths of their own, so that
+// nothing moves but what the keys steer.
+export function levelWithoutPaths(level, name) {
+  const text = fs.readFileSync(level, 'utf8');
+  const objects = /^ *<object\b[^>]*[^/]>\n[\s\S]*?<\/object>\n/gm;
+  const copy = path.join(path.dirname(level), `${name}.tmx`);
+  const onPath = /<property name="movement" value="path"\/>/;
+  fs.writeFileSync(copy, text.replace(objects, (object) => onPath.test(object) ? '' : object));
+  return copy;
+}
+
 // The page the editor exports for `level` on a screen of `screen` ("240x320").
 export function exportPage(level, page, screen) {
   run(programs.brevanto, ['--export-web', level, page, '--screen', screen]);

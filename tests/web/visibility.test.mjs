@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {exportPage, fileUrl, launchBrowser, removeFolder, sampleLevel, scratchFolder} from './support.mjs';
+import {
+  exportPage, fileUrl, launchBrowser, levelWithoutPaths, removeFolder, sampleLevel, scratchFolder,
+} from './support.mjs';
 
 // How long a frame must stay as it was to count as standing still: many steps of 1/60 s.
 const stillFor = 400;
@@ -59,7 +61,8 @@ describe('the page while hidden', () => {
 
   before(async () => {
     folder = scratchFolder('visibility');
-    const level = sampleLevel(path.join(folder, 'workspace'));
+    // Only the steered walker moves, so a frame that changes tells that steps ran with keys held.
+    const level = levelWithoutPaths(sampleLevel(path.join(folder, 'workspace')), 'still');
     url = fileUrl(exportPage(level, path.join(folder, 'sample.html'), '240x320'));
     browser = await launchBrowser(path.join(folder, 'profile'));
   });

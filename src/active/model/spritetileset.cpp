@@ -99,7 +99,8 @@ mapfiles::Tileset spriteTileset(const State &s, const SpriteSheet &sheet)
     tileset.tileHeight = sheet.frameSize.height();
     tileset.columns = sheet.frameCount + sequenceTileCount;
     tileset.tileCount = tileset.columns;
-    tileset.image = {sheet.picture, tileset.columns * tileset.tileWidth, tileset.tileHeight};
+    tileset.image = {sheet.picture, tileset.columns * tileset.tileWidth, tileset.tileHeight,
+                     mapfiles::transText(sheet.transparent)};
     tileset.properties = {{QStringLiteral("frameCount"), mapfiles::intType, gfx::numberText(sheet.frameCount)},
                           {QStringLiteral("mainFrame"), mapfiles::intType, gfx::numberText(sheet.mainFrame)}};
     const int duration = frameDuration(sheet.speed);
@@ -121,7 +122,7 @@ mapfiles::Tileset spriteTileset(const State &s, const SpriteSheet &sheet)
 }
 
 void writeSpriteTileset(const QString &objectName, const State &s, const QImage &strip, int frameCount,
-                        int mainFrame, int speed)
+                        int mainFrame, int speed, std::optional<QRgb> transparent)
 {
     const QString picturePath = framesPicturePath(objectName);
     QImage picture;
@@ -133,7 +134,7 @@ void writeSpriteTileset(const QString &objectName, const State &s, const QImage 
     gfx::savePng(picture, picturePath);
     const FrameGeometry geometry = frameGeometry(strip.size(), frameCount);
     const SpriteSheet sheet{gfx::trimmed(objectName), QSize(geometry.width, geometry.height), frameCount, mainFrame,
-                            speed, picturePath};
+                            speed, picturePath, transparent};
     mapfiles::writeTileset(spriteTileset(s, sheet), tilesetPath(objectName));
 }
 

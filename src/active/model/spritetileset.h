@@ -3,9 +3,12 @@
 #include "mapfiles/mapmodel.h"
 #include "runtime/direction.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 // An active object as a tileset that other tools and engines read: one picture with the frames
 // and then one tile for each of the 16 sequences, and a tileset file that animates each sequence
@@ -48,12 +51,13 @@ struct SpriteSheet {
     int mainFrame = 0;
     int speed = 0;
     QString picture;
+    std::optional<QRgb> transparent = std::nullopt; // the colour the frames do not draw
 };
 mapfiles::Tileset spriteTileset(const State &s, const SpriteSheet &sheet);
 
 // Writes the frames picture and then the tileset file beside the object file, each in one step;
 // a failure throws gfx::Error naming the file and leaves any earlier file of that name whole.
 void writeSpriteTileset(const QString &objectName, const State &s, const QImage &strip, int frameCount,
-                        int mainFrame, int speed);
+                        int mainFrame, int speed, std::optional<QRgb> transparent = std::nullopt);
 
 } // namespace active

@@ -96,11 +96,20 @@ void OpenedPicture::decode(DecodedPictures *decoded)
     m_size = m_decoded.size();
 }
 
-void OpenedPicture::drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered)
+void OpenedPicture::drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered,
+                                  std::optional<QRgb> transparent)
 {
     Q_ASSERT(surface.format() == QImage::Format_RGB32);
     if (m_failure)
         throw *m_failure;
+    // A sprite with a transparent colour is small: it is decoded whole, so that every pixel can
+    // be told apart from that colour.
+    if (transparent) {
+        if (m_layout)
+            decode(nullptr);
+        drawDecodedWithout(*transparent, surface, at, covered);
+        return;
+    }
     if (m_layout) {
         if (drawFast(surface, at, covered))
             return;
@@ -177,12 +186,39 @@ void OpenedPicture::drawDecoded(QImage &surface, QPoint at, CoveredSpans &covere
     }
 }
 
-QSize drawPictureFile(QImage &surface, QPoint at, const QString &path)
+void OpenedPicture::drawDecodedWithout(QRgb transparent, QImage &surface, QPoint at, CoveredSpans &covered) const
+{
+    const QRect visible = visiblePart(surface, at, m_size);
+    const QRgb key = transparent & 0xffffffu;
+    std::vector<std::pair<int, int>> gaps;
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_decoded.constScanLine(row - at.y()));
+        const auto pixel = [&](int x) { return line[qint64(x) - at.x()]; };
+        auto *dst = reinterpret_cast<QRgb *>(surface.scanLine(row));
+        gaps.clear();
+        covered.forEachGap(row, visible.left(), visible.right() + 1, [&](int from, int to) { gaps.emplace_back(from, to); });
+        // Each run of pixels other than the colour is drawn and covers what lies under it.
+        for (const auto &[from, to] : gaps)
+            for (int x = from; x < to;) {
+                while (x < to && (pixel(x) & 0xffffffu) == key)
+                    ++x;
+                const int start = x;
+                while (x < to && (pixel(x) & 0xffffffu) != key) {
+                    dst[x] = pixel(x) | 0xff000000u;
+                    ++x;
+                }
+                if (x > start)
+                    covered.cover(row, start, x);
+            }
+    }
+}
+
+QSize drawPictureFile(QImage &surface, QPoint at, const QString &path, std::optional<QRgb> transparent)
 {
     OpenedPicture picture(path);
     CoveredSpans nothing;
     nothing.reset(surface.height());
-    picture.drawUncovered(surface, at, nothing);
+    picture.drawUncovered(surface, at, nothing, transparent);
     return picture.size();
 }
 

@@ -35,16 +35,19 @@ public:
 
     QSize size() const { return m_size; }
 
-    // Draws the picture unscaled and opaque onto `surface` (Format_RGB32) with its top-left
-    // corner at `at`, clipped to the surface, where `covered` leaves the surface uncovered, and
-    // marks what it drew covered. A file that no longer holds the rows its headers promised (it
+    // Draws the picture unscaled onto `surface` (Format_RGB32) with its top-left corner at `at`,
+    // clipped to the surface, where `covered` leaves the surface uncovered, and marks what it drew
+    // covered. Opaque, or without the pixels of the `transparent` colour when one is given (those
+    // leave the surface uncovered). A file that no longer holds the rows its headers promised (it
     // changed since it was opened) is read again by the general reader, which may throw; from
     // then on every drawing of this picture throws that same error.
-    void drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered);
+    void drawUncovered(QImage &surface, QPoint at, CoveredSpans &covered,
+                       std::optional<QRgb> transparent = std::nullopt);
 
 private:
     bool drawFast(QImage &surface, QPoint at, CoveredSpans &covered);
     void drawDecoded(QImage &surface, QPoint at, CoveredSpans &covered) const;
+    void drawDecodedWithout(QRgb transparent, QImage &surface, QPoint at, CoveredSpans &covered) const;
     void decode(DecodedPictures *decoded);
 
     QString m_path;
@@ -57,9 +60,10 @@ private:
     std::optional<gfx::Error> m_failure;           // why the file could not be read again
 };
 
-// Draws the picture file at `path` unscaled and opaque onto `surface` (Format_RGB32) with its
-// top-left corner at `at`, clipped to the surface, and returns the picture's size. Throws
-// gfx::Error naming the file and the reason for a file that cannot be drawn.
-QSize drawPictureFile(QImage &surface, QPoint at, const QString &path);
+// Draws the picture file at `path` unscaled onto `surface` (Format_RGB32) with its top-left corner
+// at `at`, clipped to the surface, opaque or without the `transparent` colour, and returns the
+// picture's size. Throws gfx::Error naming the file and the reason for a file that cannot be
+// drawn.
+QSize drawPictureFile(QImage &surface, QPoint at, const QString &path, std::optional<QRgb> transparent = std::nullopt);
 
 } // namespace level

@@ -15,10 +15,10 @@ public:
     // Whether some column in [left, right) of `row` is not covered yet.
     bool hasGap(int row, int left, int right) const;
 
-    // Calls `paint(from, to)` for each uncovered run [from, to) of columns within [left, right)
-    // of `row`, from left to right, then marks [left, right) covered.
-    template <typename Paint>
-    void paintGaps(int row, int left, int right, Paint &&paint)
+    // Calls `visit(from, to)` for each uncovered run [from, to) of columns within [left, right)
+    // of `row`, from left to right.
+    template <typename Visit>
+    void forEachGap(int row, int left, int right, Visit &&visit) const
     {
         int at = left;
         for (const Span &span : m_rows[std::size_t(row)]) {
@@ -27,13 +27,21 @@ public:
             if (span.left >= right)
                 break;
             if (span.left > at)
-                paint(at, span.left);
+                visit(at, span.left);
             at = span.right;
             if (at >= right)
                 break;
         }
         if (at < right)
-            paint(at, right);
+            visit(at, right);
+    }
+
+    // Calls `paint(from, to)` for each uncovered run of [left, right) of `row`, from left to
+    // right, then marks [left, right) covered.
+    template <typename Paint>
+    void paintGaps(int row, int left, int right, Paint &&paint)
+    {
+        forEachGap(row, left, right, paint);
         cover(row, left, right);
     }
 

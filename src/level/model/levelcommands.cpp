@@ -81,6 +81,26 @@ void MovementCommand::redo()
     m_document.m_placements[m_index - 1].movement = m_after;
 }
 
+OrderCommand::OrderCommand(LevelDocument &document, int from, int to, int order)
+    : QUndoCommand(order == int(LevelDocument::Order::Front)
+                       //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+                       ? QCoreApplication::translate("LevelCommands", "на передний план")
+                       //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+                       : QCoreApplication::translate("LevelCommands", "на задний план")),
+      m_document(document), m_from(from), m_to(to)
+{
+}
+
+void OrderCommand::undo()
+{
+    m_document.m_placements.move(m_to - 1, m_from - 1);
+}
+
+void OrderCommand::redo()
+{
+    m_document.m_placements.move(m_from - 1, m_to - 1);
+}
+
 ReplaceLevelCommand::ReplaceLevelCommand(LevelDocument &document, const QString &text,
                                          const QList<Placement> &placements, const LevelFileName &file)
     : QUndoCommand(text), m_document(document), m_placements(placements), m_file(file)

@@ -65,6 +65,20 @@ private:
     Movement m_after;
 };
 
+// A placed object moved within the drawing order, from `from` to `to` (1-based); the objects
+// between shift by one.
+class OrderCommand : public QUndoCommand {
+public:
+    OrderCommand(LevelDocument &document, int from, int to, int order);
+    void undo() override;
+    void redo() override;
+
+private:
+    LevelDocument &m_document;
+    int m_from;
+    int m_to;
+};
+
 // A new level or an opened one replacing the level before it.
 class ReplaceLevelCommand : public QUndoCommand {
 public:

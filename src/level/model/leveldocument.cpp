@@ -45,6 +45,13 @@ void LevelDocument::setMovement(int index, const Movement &movement)
         m_history.push(new MovementCommand(*this, index, movement));
 }
 
+void LevelDocument::reorder(int index, Order order)
+{
+    const int to = order == Order::Front ? int(m_placements.size()) : 1;
+    if (index != to)
+        m_history.push(new OrderCommand(*this, index, to, int(order)));
+}
+
 void LevelDocument::newLevel(const QString &stepName)
 {
     m_history.push(new ReplaceLevelCommand(*this, stepName, {}, {}));

@@ -44,6 +44,10 @@ public:
     void finishMove(int index, QPoint from);
     void remove(int index);
     void setMovement(int index, const Movement &movement);
+    // Moves placed object `index` to the end of the drawing order, over every other (front), or
+    // to its start, under every other (back); nothing when it is there already.
+    enum class Order { Front, Back };
+    void reorder(int index, Order order);
     // Empties the level: nothing placed and no file. The palette keeps its entries.
     void newLevel(const QString &stepName);
     // Replaces the level with the one read from `path`; unless the file held more than the level
@@ -68,6 +72,7 @@ private:
     friend class DeleteCommand;
     friend class MovementCommand;
     friend class ReplaceLevelCommand;
+    friend class OrderCommand;
 
     QList<Placement> m_placements;
     Palette m_palette;

@@ -3,6 +3,7 @@
 #include "graphics/error.h"
 #include "level/model/bmpblit.h"
 #include "level/model/movementproperties.h"
+#include "level/model/eventsjson.h"
 #include "mapfiles/mapwriter.h"
 #include "workspace/objectfiles.h"
 
@@ -25,7 +26,7 @@ QSize pictureSize(const Placement &p)
 
 } // namespace
 
-mapfiles::Map levelMap(const QList<Placement> &placements)
+mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events)
 {
     mapfiles::Map map;
     map.width = canvasWidth;
@@ -33,6 +34,8 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
     map.tileWidth = 1;
     map.tileHeight = 1;
     map.backgroundColor = levelBackground;
+    if (!events.isEmpty())
+        map.properties.append({eventsProperty, QString(), eventsJson(events)});
 
     mapfiles::Tileset tileset;
     tileset.name = objectsName;
@@ -44,13 +47,15 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
     QHash<QString, int> tileOf;
     QHash<QString, QSize> sizeOf;
     for (const Placement &p : placements) {
-        const QString key = p.picturePath + QLatin1Char('\n') + p.kind + QLatin1Char('\n') + p.objectFile;
+        const QString key = p.picturePath + QLatin1Char('\n') + p.kind + QLatin1Char('\n') + p.objectFile
+                            + QLatin1Char('\n') + mapfiles::transText(p.transparent);
         auto found = tileOf.constFind(key);
         if (found == tileOf.constEnd()) {
             mapfiles::Tile tile;
             tile.id = int(tileset.tiles.size());
             tile.type = p.kind;
             tile.image.source = p.picturePath;
+            tile.image.trans = mapfiles::transText(p.transparent);
             auto knownSize = sizeOf.constFind(p.picturePath);
             if (knownSize == sizeOf.constEnd())
                 knownSize = sizeOf.insert(p.picturePath, pictureSize(p));
@@ -82,9 +87,9 @@ mapfiles::Map levelMap(const QList<Placement> &placements)
     return map;
 }
 
-void saveLevel(const QString &path, const QList<Placement> &placements)
+void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events)
 {
-    mapfiles::writeMap(levelMap(placements), path);
+    mapfiles::writeMap(levelMap(placements, events), path);
 }
 
 } // namespace level

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/model/bmpblit.h"
+#include "level/model/events.h"
 #include "level/model/levelrender.h"
 #include "level/model/levelstate.h"
 #include "mapfiles/mapmodel.h"
@@ -15,18 +16,21 @@ namespace level {
 // The map property of a tile that names its object file, and the level's background colour.
 inline const QString objectFileProperty = QStringLiteral("object");
 inline const QString levelBackground = QStringLiteral("#000000");
+inline const QString eventsProperty = QStringLiteral("events");
 
 // The map that stands for `placements`. Each picture's size is read from its file; a picture
 // that cannot be read keeps the size the last redraw found.
-mapfiles::Map levelMap(const QList<Placement> &placements);
+// Its events are the map property "events", when it has any.
+mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events = {});
 
 // Writes the level to `path` in one step: a failure throws gfx::Error and leaves any earlier
 // file there as it was.
-void saveLevel(const QString &path, const QList<Placement> &placements);
+void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events = {});
 
 // A level read from its file, checked and ready to be shown.
 struct OpenedLevel {
     QList<Placement> placements; // sized from their pictures
+    Events events;
     OpenedPictures pictures;     // placement j's picture, open, for the first redraw (shared per file)
     QStringList leftOut;         // what the file held that the level does not keep (a summary)
 };

@@ -2,7 +2,9 @@
 
 #include "graphics/error.h"
 #include "level/model/bmpblit.h"
+#include "level/model/eventsjson.h"
 #include "level/model/movementproperties.h"
+#include "level/model/placement.h"
 #include "level/model/sharedpictures.h"
 #include "mapfiles/mappaths.h"
 #include "mapfiles/mapreader.h"
@@ -45,8 +47,9 @@ void noteMapLeftOut(const mapfiles::Map &map, QStringList &leftOut)
         leftOut.append(QCoreApplication::translate("LevelFile", "the map's size (a level is %1 x %2 pixels)").arg(canvasWidth).arg(canvasHeight));
     if (!map.backgroundColor.isEmpty() && map.backgroundColor.compare(levelBackground, Qt::CaseInsensitive) != 0)
         leftOut.append(QCoreApplication::translate("LevelFile", "the background colour"));
-    if (!map.properties.isEmpty())
-        leftOut.append(QCoreApplication::translate("LevelFile", "map properties"));
+    for (const mapfiles::Property &property : map.properties)
+        if (property.name != eventsProperty)
+            leftOut.append(QCoreApplication::translate("LevelFile", "map properties"));
     for (const mapfiles::TileLayer &layer : map.tileLayers)
         leftOut.append(QCoreApplication::translate("LevelFile", "tile layer \"%1\"").arg(layer.name));
 }
@@ -88,6 +91,20 @@ void noteTilesetsLeftOut(const mapfiles::Map &map, const QSet<const mapfiles::Ti
     }
 }
 
+// The level's events, from its map property, naming only objects the level holds.
+Events readLevelEvents(const mapfiles::Map &map, const QList<Placement> &placements, const QString &path)
+{
+    for (const mapfiles::Property &property : map.properties) {
+        if (property.name != eventsProperty)
+            continue;
+        if (!property.type.isEmpty())
+            gfx::throwFileErrorAt(path, property.at,
+                                  QCoreApplication::translate("LevelFile", "the events are text, not \"%1\"").arg(property.type));
+        return readEvents(property.value, objectNames(placements), path, property.at);
+    }
+    return {};
+}
+
 // Reads the level's objects one by one into placements, each with its picture opened.
 class ObjectReader {
 public:
@@ -113,6 +130,7 @@ public:
         p.picturePath = tile.image.source;
         p.objectFile = objectFileOf(tile, m_folder);
         p.kind = !object.type.isEmpty() ? object.type : !tile.type.isEmpty() ? tile.type : ws::kindFon;
+        p.transparent = mapfiles::transColour(tile.image.trans);
         p.movement = readMovement(object, p.kind, m_path, m_leftOut);
         std::shared_ptr<OpenedPicture> picture = openPicture(object, p.picturePath);
         place(object, p, picture->size());
@@ -175,6 +193,7 @@ OpenedLevel openLevel(const QString &path)
         for (const mapfiles::MapObject &object : group.objects)
             objects.read(map, object);
     noteTilesetsLeftOut(map, objects.used(), path, leftOut);
+    level.events = readLevelEvents(map, level.placements, path);
     level.leftOut = mapfiles::leftOutSummary(leftOut);
     return level;
 }

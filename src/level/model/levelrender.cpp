@@ -24,7 +24,7 @@ qsizetype drawFromTheTop(QImage &surface, const QList<Placement> &placements, co
     for (qsizetype j = count - 1; j >= 0; --j) {
         const Placement &p = placements[j];
         try {
-            opened[size_t(j)]->drawUncovered(surface, QPoint(p.x, p.y), covered);
+            opened[size_t(j)]->drawUncovered(surface, QPoint(p.x, p.y), covered, p.transparent);
         } catch (const gfx::Error &error) {
             // Only a file that changed since it was opened fails here, and so do the objects
             // before this one that share its picture.

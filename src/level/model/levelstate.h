@@ -2,9 +2,12 @@
 
 #include "level/model/movement.h"
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace level {
 
@@ -27,6 +30,8 @@ struct Placement {
     int width = 0;
     int height = 0;
     Movement movement; // none for a newly placed object
+    // The colour its pictures do not draw (its sprite's transparent colour), none for opaque.
+    std::optional<QRgb> transparent;
 };
 
 // The object picked in the palette that waits for its drop on the canvas.
@@ -35,6 +40,7 @@ struct PendingObject {
     QString picturePath;
     QString kind;
     QString objectFile; // the object's .bvt file; empty when not known
+    std::optional<QRgb> transparent;
 };
 
 // The file the level was last opened from or saved to in this run.

@@ -7,7 +7,7 @@
 
 namespace level {
 
-void Palette::add(const QString &picturePath, const QString &kind, const QString &objectFile)
+void Palette::checkRoomFor(const QString &picturePath) const
 {
     if (count() >= paletteCapacity)
         throw gfx::Error(QCoreApplication::translate("Palette",
@@ -15,9 +15,16 @@ void Palette::add(const QString &picturePath, const QString &kind, const QString
                                                      "so \"%2\" was not added")
                              .arg(paletteCapacity)
                              .arg(picturePath));
+}
+
+void Palette::add(const QString &picturePath, const QString &kind, const QString &objectFile,
+                  std::optional<QRgb> transparent)
+{
+    checkRoomFor(picturePath);
     picturePaths.append(picturePath);
     kinds.append(kind);
     objectFiles.append(objectFile);
+    transparentColours.append(transparent);
 }
 
 QRect thumbnailRect(int index)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+
+#include <optional>
 
 namespace level {
 
@@ -14,10 +17,15 @@ struct Palette {
     QStringList picturePaths;
     QStringList kinds;
     QStringList objectFiles;
+    QList<std::optional<QRgb>> transparentColours; // each entry's, none for an opaque one
 
     int count() const { return int(picturePaths.size()); }
+    // Throws gfx::Error naming `picturePath` when the palette is full, so a load can be refused
+    // before it reads anything.
+    void checkRoomFor(const QString &picturePath) const;
     // Appends an entry. A full palette refuses it with gfx::Error and stores nothing.
-    void add(const QString &picturePath, const QString &kind, const QString &objectFile = QString());
+    void add(const QString &picturePath, const QString &kind, const QString &objectFile = QString(),
+             std::optional<QRgb> transparent = std::nullopt);
 };
 
 // Where thumbnail i (1-based) stands on the palette panel: a column of 38 x 40 pictures, one

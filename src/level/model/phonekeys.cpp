@@ -45,4 +45,24 @@ bool isKeyCode(const QString &code)
     return runtime::keyForCode(code.toStdString()).has_value();
 }
 
+QString keyName(const QString &code)
+{
+    // The keys the chooser shows without a caption.
+    static const struct {
+        const char *code;
+        const char *name;
+    } uncaptioned[] = {
+        {"ls", QT_TRANSLATE_NOOP("PhoneKeys", "левая софт-клавиша")},
+        {"rs", QT_TRANSLATE_NOOP("PhoneKeys", "правая софт-клавиша")},
+        {"enter", QT_TRANSLATE_NOOP("PhoneKeys", "центральная клавиша")},
+    };
+    for (const auto &key : uncaptioned)
+        if (code == QLatin1String(key.code))
+            return QCoreApplication::translate("PhoneKeys", key.name);
+    for (const PhoneKey &key : keypad)
+        if (code == QLatin1String(key.code))
+            return QCoreApplication::translate("KeyChooser", key.caption);
+    return code;
+}
+
 } // namespace level

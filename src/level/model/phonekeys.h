@@ -21,4 +21,9 @@ std::span<const PhoneKey> phoneKeys();
 // Whether `code` is one of the nineteen key codes, exactly as the key chooser gives it.
 bool isKeyCode(const QString &code);
 
+// The key of `code` as a designer reads it, translated: its caption in the key chooser ("влево",
+// "5"), and for the keys without a caption their name ("левая софт-клавиша", "центральная
+// клавиша"). A code of no key is returned as it is.
+QString keyName(const QString &code);
+
 } // namespace level

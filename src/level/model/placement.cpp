@@ -2,6 +2,8 @@
 
 #include "level/model/leveldocument.h"
 
+#include <QFileInfo>
+
 namespace level {
 
 int hitPlacement(const QList<Placement> &placements, QPoint point)
@@ -36,9 +38,26 @@ Placement pendingPlacement(const EditorState &s)
     p.picturePath = s.pending.picturePath;
     p.objectFile = s.pending.objectFile;
     p.kind = s.pending.kind;
+    p.transparent = s.pending.transparent;
     p.x = s.lastCanvasPos.x();
     p.y = s.lastCanvasPos.y();
     return p;
+}
+
+QString objectName(const Placement &placement)
+{
+    return QFileInfo(placement.objectFile).completeBaseName();
+}
+
+QStringList objectNames(const QList<Placement> &placements)
+{
+    QStringList names;
+    for (const Placement &p : placements) {
+        const QString name = objectName(p);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 } // namespace level

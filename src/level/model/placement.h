@@ -21,4 +21,9 @@ int pressAt(EditorState &s, const QList<Placement> &placements, QPoint pos);
 // The pending object as a placed object at the last canvas position.
 Placement pendingPlacement(const EditorState &s);
 
+// The name of a placed object's file without its folder and ".bvt", as events name it.
+QString objectName(const Placement &placement);
+// The names of the level's object files, each once, in placement order.
+QStringList objectNames(const QList<Placement> &placements);
+
 } // namespace level

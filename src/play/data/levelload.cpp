@@ -59,6 +59,26 @@ runtime::Image readPicture(const QString &path)
     return picture;
 }
 
+std::optional<runtime::PathData> pathOf(const level::Movement &movement)
+{
+    if (movement.type != level::Movement::Type::Path)
+        return std::nullopt;
+    runtime::PathData path;
+    path.speed = std::clamp(movement.speed, 0, runtime::PathData::maxSpeed);
+    path.mode = movement.pathMode == level::Movement::PathMode::Loop ? runtime::PathData::Mode::Loop
+                                                                     : runtime::PathData::Mode::BackAndForth;
+    for (const QPoint &point : movement.path)
+        path.points.push_back({point.x(), point.y()});
+    return path;
+}
+
+std::optional<runtime::Pixel> pixelOf(std::optional<QRgb> colour)
+{
+    if (!colour)
+        return std::nullopt;
+    return runtime::rgba(quint8(qRed(*colour)), quint8(qGreen(*colour)), quint8(qBlue(*colour)));
+}
+
 std::optional<runtime::Steering> steeringOf(const level::Movement &movement)
 {
     if (movement.type != level::Movement::Type::EightDirections)
@@ -217,6 +237,8 @@ runtime::LevelData readLevelData(const QList<level::Placement> &placements)
         if (hasSheet(p))
             object.sheet = files.sheet(p.objectFile, level);
         object.steering = steeringOf(p.movement);
+        object.path = pathOf(p.movement);
+        object.transparent = pixelOf(p.transparent);
         object.start = {p.x, p.y};
         level.objects.push_back(object);
     }

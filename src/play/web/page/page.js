@@ -28,7 +28,7 @@
     F1: 'ls', F2: 'rs',
   };
   function codeOfKeyboardEvent(event) {
-    if (Object.hasOwn(keyboardCodes, event.key))
+    if (Object.prototype.hasOwnProperty.call(keyboardCodes, event.key))
       return keyboardCodes[event.key];
     if (/^[0-9*#]$/.test(event.key))
       return event.key;
@@ -56,8 +56,8 @@
 
   // The screen's whole factor and the keypad's scale for a page of that size: the largest whole
   // factor with which the screen and the keypad (at its own size) both fit, at least 1; the
-  // keypad then grows into the room left, in proportion. `edge` pixels stay free around them
-  // and `gap` between them, as page.css lays them out.
+  // keypad then grows into the room left, in proportion, beside the screen no taller than it.
+  // `edge` pixels stay free around them and `gap` between them, as page.css lays them out.
   const edge = 4;
   const gap = 8;
   function layoutFor(pageWidth, pageHeight) {
@@ -72,7 +72,7 @@
       factor += 1;
     const room = portrait
       ? Math.min(width / keypadWidth, (height - screenHeight * factor - gap) / keypadHeight)
-      : Math.min((width - screenWidth * factor - gap) / keypadWidth, height / keypadHeight);
+      : Math.min((width - screenWidth * factor - gap) / keypadWidth, screenHeight * factor / keypadHeight);
     const keypadScale = Math.max(1, Math.floor(room * 100) / 100);
     return {portrait, factor, keypadScale};
   }
@@ -132,6 +132,8 @@
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)
       bytes[i] = text.charCodeAt(i);
+    if (typeof DecompressionStream !== 'function')
+      throw new Error('this browser cannot unpack the level (it has no DecompressionStream): try a newer one');
     try {
       const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
       return new Uint8Array(await new Response(stream).arrayBuffer());
@@ -350,6 +352,8 @@
   (async () => {
     try {
       const level = await inflate(data.level);
+      if (typeof WebAssembly !== 'object')
+        throw new Error('this browser cannot run the game (it has no WebAssembly, or it is switched off)');
       const loading = await BrevantoCore();
       const at = loading._malloc(level.length);
       loading.HEAPU8.set(level, at);
