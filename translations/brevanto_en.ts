@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActionCatalogue</name>
+    <message>
+        <source>Закончить игру</source>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>Закончить уровень</source>
+        <translation>End the level</translation>
+    </message>
+    <message>
+        <source>Начать уровень заново</source>
+        <translation>Restart the level</translation>
+    </message>
+    <message>
+        <source>Уничтожить объект...</source>
+        <translation>Destroy an object...</translation>
+    </message>
+    <message>
+        <source>Создать объект...</source>
+        <translation>Create an object...</translation>
+    </message>
+    <message>
+        <source>Переместить объект...</source>
+        <translation>Move an object...</translation>
+    </message>
+    <message>
+        <source>Установить число жизней...</source>
+        <translation>Set the lives...</translation>
+    </message>
+    <message>
+        <source>Прибавить к числу жизней...</source>
+        <translation>Add to the lives...</translation>
+    </message>
+    <message>
+        <source>Установить скорость игрока...</source>
+        <translation>Set the player&apos;s speed...</translation>
+    </message>
+    <message>
+        <source>Прибавить к скорости игрока...</source>
+        <translation>Add to the player&apos;s speed...</translation>
+    </message>
+    <message>
+        <source>Сбросить таймер</source>
+        <translation>Reset the timer</translation>
+    </message>
+    <message>
+        <source>Установить значение</source>
+        <translation>Set a value</translation>
+    </message>
+    <message>
+        <source>Прибавить к значению</source>
+        <translation>Add to a value</translation>
+    </message>
+</context>
+<context>
     <name>ActiveObjectCreator</name>
     <message>
         <source>Создание активного объекта</source>
@@ -311,6 +366,14 @@
         <source>Введите второе значение</source>
         <translation>Enter the second value</translation>
     </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CompositionFile</name>
@@ -476,6 +539,10 @@
     <message>
         <source>Таймер меньше значения...</source>
         <translation>Timer less than a value...</translation>
+    </message>
+    <message>
+        <source>Игрок касается объекта...</source>
+        <translation>The player touches an object...</translation>
     </message>
 </context>
 <context>
@@ -688,6 +755,18 @@
         <source>Новое условие</source>
         <translation>New condition</translation>
     </message>
+    <message>
+        <source>удалить строку</source>
+        <translation>delete row</translation>
+    </message>
+    <message>
+        <source>удалить действия</source>
+        <translation>delete actions</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>EventsFile</name>
@@ -891,6 +970,11 @@ movement settings</translation>
     <message>
         <source>на задний план</source>
         <translation>send to back</translation>
+    </message>
+    <message>
+        <source>изменение событий</source>
+        <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
+        <translation>change of events</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1595,40 @@ movement settings</translation>
     </message>
 </context>
 <context>
+    <name>NumbersDialog</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectChooser</name>
+    <message>
+        <source>Выбор объекта</source>
+        <translation>Choose an object</translation>
+    </message>
+    <message>
+        <source>Не размещён на уровне: события называют только объекты уровня</source>
+        <translation>Not placed on the level: events name only the level&apos;s objects</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Choose an object in the list first</source>
+        <translation>Choose an object in the list first</translation>
+    </message>
+</context>
+<context>
     <name>ObjectFiles</name>
     <message>
         <source>An active object needs %1 sequence entries, not %2</source>
@@ -1545,6 +1663,33 @@ movement settings</translation>
     <message>
         <source>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</source>
         <translation>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPrompts</name>
+    <message>
+        <source>The level holds no object yet: place one on the level, then an event can name it</source>
+        <translation>The level holds no object yet: place one on the level, then an event can name it</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Зона</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1782,10 @@ movement settings</translation>
         <source>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</source>
         <translation>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not deleted: it is the level&apos;s last object &quot;%1&quot;, and event row %2 names it</source>
+        <translation>&quot;%1&quot; was not deleted: it is the level&apos;s last object &quot;%1&quot;, and event row %2 names it</translation>
+    </message>
 </context>
 <context>
     <name>PlayWindow</name>
@@ -1655,6 +1804,22 @@ movement settings</translation>
     <message>
         <source>Шаг</source>
         <translation>Step</translation>
+    </message>
+    <message>
+        <source>Жизни: %1</source>
+        <translation>Lives: %1</translation>
+    </message>
+    <message>
+        <source>Значение %1: %2</source>
+        <translation>Value %1: %2</translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation>Level complete</translation>
+    </message>
+    <message>
+        <source>Игра окончена</source>
+        <translation>Game over</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2004,14 @@ movement settings</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The time was not taken: %1 must be a whole number from 0 to %2, not &quot;%3&quot;</source>
+        <translation>The time was not taken: %1 must be a whole number from 0 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>The time was not taken: it must be at least %1</source>
+        <translation>The time was not taken: it must be at least %1</translation>
     </message>
 </context>
 <context>

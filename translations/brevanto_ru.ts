@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ActionCatalogue</name>
+    <message>
+        <source>Закончить игру</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить уровень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начать уровень заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уничтожить объект...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создать объект...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переместить объект...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установить число жизней...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибавить к числу жизней...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установить скорость игрока...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибавить к скорости игрока...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сбросить таймер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установить значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибавить к значению</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActiveObjectCreator</name>
     <message>
         <source>Создание активного объекта</source>
@@ -311,6 +366,14 @@
         <source>Введите второе значение</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompositionFile</name>
@@ -475,6 +538,10 @@
     </message>
     <message>
         <source>Таймер меньше значения...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок касается объекта...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -688,6 +755,18 @@
         <source>Новое условие</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>удалить строку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>удалить действия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventsFile</name>
@@ -889,6 +968,11 @@
     </message>
     <message>
         <source>на задний план</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>изменение событий</source>
+        <extracomment>Undo step name, shown after &quot;Отменить&quot; or &quot;Повторить&quot; in the Правка menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1512,6 +1596,40 @@
     </message>
 </context>
 <context>
+    <name>NumbersDialog</name>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectChooser</name>
+    <message>
+        <source>Выбор объекта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не размещён на уровне: события называют только объекты уровня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an object in the list first</source>
+        <translation>Сначала выберите объект в списке</translation>
+    </message>
+</context>
+<context>
     <name>ObjectFiles</name>
     <message>
         <source>An active object needs %1 sequence entries, not %2</source>
@@ -1546,6 +1664,33 @@
     <message>
         <source>The object palette is full: it holds at most %1 objects, so &quot;%2&quot; was not added</source>
         <translation>Палитра объектов заполнена: в ней помещается не больше %1 объектов, поэтому «%2» не добавлен</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPrompts</name>
+    <message>
+        <source>The level holds no object yet: place one on the level, then an event can name it</source>
+        <translation>На уровне ещё нет объектов: разместите объект, тогда событие сможет его назвать</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1784,10 @@
         <source>The level is full: at most %1 objects can be placed, so &quot;%2&quot; was not dropped</source>
         <translation>Уровень заполнен: разместить можно не больше %1 объектов, поэтому «%2» не размещён</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not deleted: it is the level&apos;s last object &quot;%1&quot;, and event row %2 names it</source>
+        <translation>«%1» не удалён: это последний объект «%1» на уровне, и его называет строка событий %2</translation>
+    </message>
 </context>
 <context>
     <name>PlayWindow</name>
@@ -1656,6 +1805,22 @@
     </message>
     <message>
         <source>Шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Жизни: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уровень пройден</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игра окончена</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1841,6 +2006,14 @@
     <message>
         <source>Отмена</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time was not taken: %1 must be a whole number from 0 to %2, not &quot;%3&quot;</source>
+        <translation>Время не принято: %1 — целое число от 0 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>The time was not taken: it must be at least %1</source>
+        <translation>Время не принято: оно должно быть не меньше %1</translation>
     </message>
 </context>
 <context>

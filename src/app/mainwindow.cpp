@@ -177,7 +177,7 @@ void MainWindow::buildFrames()
     m_scriptEditor->hide();
     m_levelEditor = ui::place(new LevelEditor(m_level, client), "FrLevelEditor1", 0, 32, 889, 465);
     m_levelEditor->setCanvasPosition(QPoint(72, -8));
-    m_eventsEditor = ui::place(new EventsEditor(client), "FrEventsEditor1", 0, 32, 889, 465);
+    m_eventsEditor = ui::place(new EventsEditor(m_level, client), "FrEventsEditor1", 0, 32, 889, 465);
 }
 
 void MainWindow::connectHandlers()
@@ -352,7 +352,7 @@ void MainWindow::editBackground()
 // Plays the level as it is now; the level, its canvas and its history stay as they are.
 void MainWindow::playLevel()
 {
-    PlayWindow::playLevel(m_level.placements(), this);
+    PlayWindow::playLevel(m_level.placements(), this, m_level.events());
 }
 
 // Writes the level as it is now as one web page, on the screen last chosen in the play window,
@@ -366,7 +366,8 @@ void MainWindow::exportWeb()
     m_exportWebDialog.suggestedName = name + QStringLiteral(".html");
     if (!m_exportWebDialog.execute(this))
         return;
-    play::exportLevelPage(m_level.placements(), name, PlayWindow::lastScreen(), m_exportWebDialog.fileName);
+    play::exportLevelPage(m_level.placements(), name, PlayWindow::lastScreen(), m_exportWebDialog.fileName,
+                          m_level.events());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -5,13 +5,14 @@
 #include <vector>
 
 // The condition catalogue of the new-event dialog: seven categories, each shown as an icon whose
-// pop-up menu lists the category's conditions. The catalogue can only be browsed; no condition
-// has an action.
+// pop-up menu lists the category's conditions; choosing one asks its parameters and adds it to
+// the row the dialog was opened for.
 namespace events {
 
 struct Condition {
     const char *itemName; // the menu item's control name
     QString caption; // in the interface language
+    QString type;    // the condition's type as the level file names it; empty for an item that adds nothing
 };
 
 struct ConditionCategory {

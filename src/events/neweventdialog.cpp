@@ -1,8 +1,10 @@
 #include "events/neweventdialog.h"
 
 #include "events/conditioncatalogue.h"
+#include "events/parameterprompts.h"
 #include "widgets/errorbox.h"
 #include "widgets/form.h"
+#include "widgets/guarded.h"
 #include "widgets/picturebox.h"
 #include "widgets/popupmenu.h"
 #include "workspace/paths.h"
@@ -30,8 +32,11 @@ NewEventDialog::NewEventDialog(QWidget *parent) : QDialog(parent)
                                     iconSize, iconSize));
         auto *menu = new ui::PopupMenu(this);
         ui::setControlName(menu, category.menuName);
-        for (const events::Condition &condition : category.conditions)
-            ui::menuItem(menu, condition.itemName, condition.caption);
+        for (const events::Condition &condition : category.conditions) {
+            QAction *item = ui::menuItem(menu, condition.itemName, condition.caption);
+            const QString type = condition.type;
+            ui::connectGuardedCall(item, &QAction::triggered, this, [this, type] { chooseCondition(type); });
+        }
         m_menus.push_back(menu);
     }
 
@@ -54,4 +59,17 @@ void NewEventDialog::bindMenus()
 {
     for (std::size_t i = 0; i < m_icons.size(); ++i)
         m_icons[i]->setPopupMenu(m_menus[i]);
+}
+
+// An item without a type adds nothing; a cancelled parameter dialog leaves this dialog open for
+// another choice.
+void NewEventDialog::chooseCondition(const QString &type)
+{
+    if (type.isEmpty())
+        return;
+    const std::optional<level::EventItem> condition = events::askCondition(type, m_objects, this);
+    if (!condition)
+        return;
+    m_chosen = condition;
+    accept();
 }

@@ -26,6 +26,8 @@ constexpr int margin = 8;
 constexpr int topRowHeight = 21;
 constexpr int screenTop = margin + topRowHeight + margin;
 constexpr int topRowWidth = 337;
+// The line of lives and values under the screen of a level with events.
+constexpr int statusHeight = 16;
 // Screens at least this tall stand beside the keypad rather than over it, so that the window
 // keeps within a laptop's screen of 768 pixels, less the task bar and the title bar.
 constexpr int keypadBesideFrom = 400;
@@ -62,9 +64,9 @@ PlayWindow::PlayWindow(runtime::World world, QWidget *parent) : QDialog(parent),
     ui::connectGuarded0(&m_timer, &QTimer::timeout, this, &PlayWindow::tick);
 }
 
-void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *parent)
+void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *parent, const level::Events &events)
 {
-    PlayWindow window(runtime::World(play::readLevelData(placements)), parent);
+    PlayWindow window(runtime::World(play::readLevelData(placements, events)), parent);
     window.exec();
 }
 
@@ -88,6 +90,21 @@ void PlayWindow::buildControls()
     m_stepButton->setFocusPolicy(Qt::NoFocus);
     m_stepButton->setEnabled(false);
     m_screen = ui::place(new ui::PictureBox(this), "imScreen", margin, screenTop, 0, 0);
+    m_status = ui::place(new QLabel(this), "lbGameStatus", margin, screenTop, 0, statusHeight);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setVisible(m_game.hasEvents());
+    // The end of the level written across the middle of the last frame, light on a dark band.
+    m_endText = ui::place(new QLabel(m_screen), "lbGameEnd", 0, 0, 0, 0);
+    m_endText->setAlignment(Qt::AlignCenter);
+    m_endText->setAutoFillBackground(true);
+    QPalette band = m_endText->palette();
+    band.setColor(QPalette::Window, QColor(0, 0, 0, 160));
+    band.setColor(QPalette::WindowText, Qt::white);
+    m_endText->setPalette(band);
+    QFont bold = m_endText->font();
+    bold.setBold(true);
+    m_endText->setFont(bold);
+    m_endText->hide();
     buildKeypad();
 
     ui::connectGuarded(m_screenBox, &QComboBox::currentIndexChanged, this, &PlayWindow::chooseScreen);
@@ -146,23 +163,35 @@ void PlayWindow::buildKeypad()
 void PlayWindow::layOut()
 {
     const QSize screen(m_game.screen().width, m_game.screen().height);
+    // The screen with the status line under it, when there is one.
+    const int status = m_status->isVisibleTo(this) ? statusHeight : 0;
+    const QSize shown(screen.width(), screen.height() + status);
     const QSize keypad = m_keypad->size();
+    QPoint screenAt;
+    QRect statusLine;
     if (screen.height() >= keypadBesideFrom) {
         // The screen and, right of it, the keypad, centred on the screen's height, as one block
         // centred under the top row.
-        const QSize block(screen.width() + margin + keypad.width(), std::max(screen.height(), keypad.height()));
+        const QSize block(shown.width() + margin + keypad.width(), std::max(shown.height(), keypad.height()));
         const int width = std::max(topRowWidth + margin, block.width() + 2 * margin);
         const int left = (width - block.width()) / 2;
-        m_screen->setGeometry(left, screenTop + (block.height() - screen.height()) / 2, screen.width(), screen.height());
-        m_keypad->move(left + screen.width() + margin, screenTop + (block.height() - keypad.height()) / 2);
+        screenAt = QPoint(left, screenTop + (block.height() - shown.height()) / 2);
+        m_keypad->move(left + shown.width() + margin, screenTop + (block.height() - keypad.height()) / 2);
         setFixedSize(width, screenTop + block.height() + margin);
-        return;
+        statusLine = QRect(screenAt.x(), screenAt.y() + screen.height(), screen.width(), status);
+    } else {
+        const int width = std::max({topRowWidth + margin, shown.width() + 2 * margin, keypad.width() + 2 * margin});
+        const int keypadTop = screenTop + shown.height() + margin;
+        screenAt = QPoint((width - screen.width()) / 2, screenTop);
+        m_keypad->move((width - keypad.width()) / 2, keypadTop);
+        setFixedSize(width, keypadTop + keypad.height() + margin);
+        // The window's width, so that the line is not cut short under a small screen.
+        statusLine = QRect(margin, screenTop + screen.height(), width - 2 * margin, status);
     }
-    const int width = std::max({topRowWidth + margin, screen.width() + 2 * margin, keypad.width() + 2 * margin});
-    const int keypadTop = screenTop + screen.height() + margin;
-    m_screen->setGeometry((width - screen.width()) / 2, screenTop, screen.width(), screen.height());
-    m_keypad->move((width - keypad.width()) / 2, keypadTop);
-    setFixedSize(width, keypadTop + keypad.height() + margin);
+    m_screen->setGeometry(QRect(screenAt, screen));
+    m_status->setGeometry(statusLine);
+    constexpr int endBandHeight = 32;
+    m_endText->setGeometry(0, (screen.height() - endBandHeight) / 2, screen.width(), endBandHeight);
 }
 
 void PlayWindow::setClock(Clock clock)
@@ -280,4 +309,21 @@ void PlayWindow::showFrame()
                        qsizetype(m_frame.width) * qsizetype(sizeof(runtime::Pixel)), QImage::Format_RGBA8888);
     m_screen->surface() = frame.convertToFormat(QImage::Format_RGB32);
     m_screen->changed();
+    showStatus();
+}
+
+void PlayWindow::showStatus()
+{
+    if (!m_game.hasEvents())
+        return;
+    QStringList parts{tr("Жизни: %1").arg(m_game.lives())};
+    for (const int n : m_game.valuesUsed())
+        parts << tr("Значение %1: %2").arg(n).arg(m_game.value(n));
+    m_status->setText(parts.join(QStringLiteral("   ")));
+    switch (m_game.outcome()) {
+    case runtime::Outcome::Playing: m_endText->hide(); return;
+    case runtime::Outcome::LevelEnded: m_endText->setText(tr("Уровень пройден")); break;
+    case runtime::Outcome::GameOver: m_endText->setText(tr("Игра окончена")); break;
+    }
+    m_endText->show();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/model/events.h"
 #include "level/model/levelstate.h"
 #include "play/data/screens.h"
 #include "runtime/game.h"
@@ -30,9 +31,10 @@ public:
 
     explicit PlayWindow(runtime::World world, QWidget *parent = nullptr);
 
-    // Reads every file the level's objects need and plays the level in a new window, modally. A
-    // file that cannot be read throws gfx::Error naming it before any window opens.
-    static void playLevel(const QList<level::Placement> &placements, QWidget *parent);
+    // Reads every file the level's objects need and plays the level with its `events` in a new
+    // window, modally. A file that cannot be read throws gfx::Error naming it before any window
+    // opens.
+    static void playLevel(const QList<level::Placement> &placements, QWidget *parent, const level::Events &events = {});
 
     // Replaces the real clock; the time counts anew from the new clock's present. Tests drive the
     // game with a clock of their own.
@@ -57,13 +59,16 @@ private:
     void buildControls();
     void buildKeypad();
     // Sizes the window to the screen and places the screen and the keypad under the top row: the
-    // keypad under the screen, or beside it for the tall screens.
+    // keypad under the screen, or beside it for the tall screens; the status line, when the
+    // level has events, right under the screen.
     void layOut();
     void chooseScreen(int index);
     void setPaused(bool paused);
     void stepOnce();
     void restart();
     void showFrame();
+    // The lives and values under the screen, and the level's end over it.
+    void showStatus();
     // Arms the timer for when the next step is due, while the window shows.
     void scheduleTick();
 
@@ -81,5 +86,7 @@ private:
     QPushButton *m_pauseButton;
     QPushButton *m_stepButton;
     ui::PictureBox *m_screen;
+    QLabel *m_status;
+    QLabel *m_endText;
     QFrame *m_keypad;
 };

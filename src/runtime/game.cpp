@@ -15,10 +15,19 @@ int Game::advance(std::int64_t nowNs)
         m_clock.start(nowNs);
         return 0;
     }
-    const int steps = m_clock.due(nowNs);
-    for (int i = 0; i < steps; ++i)
-        m_world.step(m_held);
+    const int due = m_clock.due(nowNs);
+    int steps = 0;
+    for (; steps < due && outcome() == Outcome::Playing; ++steps)
+        stepOnce();
     return steps;
+}
+
+void Game::stepOnce()
+{
+    if (outcome() != Outcome::Playing)
+        return;
+    m_world.step(m_held);
+    m_held.clearPresses();
 }
 
 void Game::setPaused(bool paused, std::int64_t nowNs)
@@ -30,6 +39,7 @@ void Game::setPaused(bool paused, std::int64_t nowNs)
 void Game::restart(std::int64_t nowNs)
 {
     m_world.restart();
+    m_held.clearPresses();
     m_clock.start(nowNs);
 }
 

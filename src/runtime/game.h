@@ -25,8 +25,8 @@ public:
 
     // Starts counting time at `nowNs` (nanoseconds of a steady clock).
     void startClock(std::int64_t nowNs) { m_clock.start(nowNs); }
-    // Runs the steps that the time up to `nowNs` asks for (none while paused) and returns how
-    // many ran.
+    // Runs the steps that the time up to `nowNs` asks for (none while paused, and none once the
+    // level ended or the game is over) and returns how many ran.
     int advance(std::int64_t nowNs);
     // Nanoseconds from the last advance until the next step is due.
     std::int64_t untilNextStep() const { return m_clock.untilNextStep(); }
@@ -34,10 +34,23 @@ public:
     bool paused() const { return m_paused; }
     // Pausing stops the steps; resuming goes on from `nowNs`, owing nothing for the pause.
     void setPaused(bool paused, std::int64_t nowNs);
-    // One step with the keys held now, paused or not.
-    void stepOnce() { m_world.step(m_held); }
-    // Back to the level's positions; the time counts from `nowNs`.
+    // One step with the keys held now, paused or not; none once the level ended or the game is
+    // over.
+    void stepOnce();
+    // Back to the start of the game: the level's objects, 3 lives, values at 0, the timer and the
+    // outcome; the time counts from `nowNs`.
     void restart(std::int64_t nowNs);
+
+    // What the events keep, for the host to show beside the screen (rules in eventrunner.h).
+    int lives() const { return m_world.events().lives(); }
+    // value1 ... value9 by their number.
+    int value(int n) const { return m_world.events().value(n); }
+    // Hundredths of a second since the level started or the timer was reset.
+    int timer() const { return m_world.events().timer(); }
+    Outcome outcome() const { return m_world.events().outcome(); }
+    // The numbered values (1 ... 9) the events compare, set or add to, in order.
+    const std::vector<int> &valuesUsed() const { return m_world.events().valuesUsed(); }
+    bool hasEvents() const { return !m_world.events().events().empty(); }
 
     // The camera's view of the world onto `frame`, which gets the screen's size.
     void draw(Image &frame) const;

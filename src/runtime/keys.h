@@ -22,10 +22,19 @@ std::string_view codeOf(Key key);
 
 enum class KeySource { Keyboard, Pointer };
 
-// Which keys are held. A key held from both sources stays held until both let it go.
+// Which keys are held. A key held from both sources stays held until both let it go. Which keys
+// went down since the last step is kept apart, so that a key pressed and let go again between two
+// steps still counts as pressed in the next step.
 class HeldKeys {
 public:
-    void hold(Key key, KeySource source) { keys(source).set(std::size_t(key)); }
+    using Set = std::bitset<keyCount>;
+
+    void hold(Key key, KeySource source)
+    {
+        if (!isHeld(key))
+            m_pressed.set(std::size_t(key));
+        keys(source).set(std::size_t(key));
+    }
     void release(Key key, KeySource source) { keys(source).reset(std::size_t(key)); }
     void releaseAll(KeySource source) { keys(source).reset(); }
     bool isHeld(Key key) const
@@ -35,11 +44,17 @@ public:
     // Never for no key.
     bool isHeld(std::optional<Key> key) const { return key && isHeld(*key); }
 
-private:
-    std::bitset<keyCount> &keys(KeySource source) { return source == KeySource::Keyboard ? m_keyboard : m_pointer; }
+    // The keys that went down (were not held and then were) since the presses were last cleared.
+    const Set &pressed() const { return m_pressed; }
+    // A step took the presses in: from now on only new presses count.
+    void clearPresses() { m_pressed.reset(); }
 
-    std::bitset<keyCount> m_keyboard;
-    std::bitset<keyCount> m_pointer;
+private:
+    Set &keys(KeySource source) { return source == KeySource::Keyboard ? m_keyboard : m_pointer; }
+
+    Set m_keyboard;
+    Set m_pointer;
+    Set m_pressed;
 };
 
 } // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/direction.h"
+#include "runtime/events.h"
 #include "runtime/geometry.h"
 #include "runtime/image.h"
 #include "runtime/keys.h"
@@ -71,6 +72,8 @@ struct ObjectData {
     Point start{}; // its top-left corner on the level
     // The colour its pictures do not draw, none for an object drawn opaque.
     std::optional<Pixel> transparent{};
+    // The index of its object file among LevelData::kinds, -1 for an object without one.
+    int kind = -1;
     bool operator==(const ObjectData &) const = default;
 };
 
@@ -79,6 +82,10 @@ struct LevelData {
     std::vector<Image> pictures;
     std::vector<SheetData> sheets;
     std::vector<ObjectData> objects; // in drawing order, the first drawn first
+    // For each of the level's object files, the object that a create action copies: the first
+    // placed object of that file (its picture, sheet, transparent colour and path; never steering).
+    std::vector<ObjectData> kinds;
+    std::vector<EventRow> events; // run top to bottom every step
     bool operator==(const LevelData &) const = default;
 };
 

@@ -1,39 +1,24 @@
 #include "runtime/pack.h"
 
+#include "runtime/packbytes.h"
+#include "runtime/packevents.h"
+
 #include <cstring>
 #include <limits>
 
 namespace runtime {
 
+using packing::largestCount;
+using packing::Reader;
+using packing::Writer;
+
 namespace {
 
 constexpr char magic[4] = {'B', 'R', 'V', 'L'};
-// The largest picture side and count a level may carry, so that a damaged size cannot ask for
+// The largest picture side a level may carry, so that a damaged size cannot ask for
 // more memory than a browser tab has.
 constexpr std::uint32_t largestSide = 1 << 14;
-constexpr std::uint32_t largestCount = 1 << 16;
 constexpr std::uint8_t noKey = 0xff;
-
-class Writer {
-public:
-    void bytes(const void *data, std::size_t size)
-    {
-        const auto *begin = static_cast<const std::uint8_t *>(data);
-        m_bytes.insert(m_bytes.end(), begin, begin + size);
-    }
-    void u8(std::uint8_t value) { m_bytes.push_back(value); }
-    void u32(std::uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            m_bytes.push_back(std::uint8_t(value >> shift));
-    }
-    void i32(std::int32_t value) { u32(std::uint32_t(value)); }
-
-    std::vector<std::uint8_t> take() { return std::move(m_bytes); }
-
-private:
-    std::vector<std::uint8_t> m_bytes;
-};
 
 void writeSequence(Writer &out, const SequenceData &sequence)
 {
@@ -44,72 +29,33 @@ void writeSequence(Writer &out, const SequenceData &sequence)
     }
 }
 
-// Reads what Writer wrote; the first fault stops it, and from then on every read gives 0.
-class Reader {
-public:
-    Reader(const std::uint8_t *bytes, std::size_t size) : m_at(bytes), m_end(bytes + size) {}
-
-    bool failed() const { return !m_error.empty(); }
-    const std::string &error() const { return m_error; }
-    bool atEnd() const { return m_at == m_end; }
-
-    void fail(const std::string &why)
-    {
-        if (m_error.empty())
-            m_error = why;
-        m_at = m_end;
+void writeObject(Writer &out, const ObjectData &object)
+{
+    out.i32(object.picture);
+    out.i32(object.sheet);
+    out.i32(object.start.x);
+    out.i32(object.start.y);
+    out.u8(object.steering ? 1 : 0);
+    if (object.steering) {
+        out.i32(object.steering->speed);
+        for (const std::optional<Key> &key : object.steering->keys)
+            out.u8(key ? std::uint8_t(*key) : noKey);
     }
-
-    bool take(void *to, std::size_t size)
-    {
-        if (std::size_t(m_end - m_at) < size) {
-            fail("the level data is cut short");
-            return false;
+    out.u8(object.path ? 1 : 0);
+    if (object.path) {
+        out.i32(object.path->speed);
+        out.u8(std::uint8_t(object.path->mode));
+        out.u32(std::uint32_t(object.path->points.size()));
+        for (const Point &point : object.path->points) {
+            out.i32(point.x);
+            out.i32(point.y);
         }
-        std::memcpy(to, m_at, size);
-        m_at += size;
-        return true;
     }
-    std::uint8_t u8()
-    {
-        std::uint8_t value = 0;
-        take(&value, 1);
-        return value;
-    }
-    std::uint32_t u32()
-    {
-        std::uint8_t b[4] = {};
-        if (!take(b, 4))
-            return 0;
-        return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
-    }
-    std::int32_t i32() { return std::int32_t(u32()); }
-
-    // A count of at most `most` items; a larger one fails.
-    std::uint32_t count(std::uint32_t most, const char *what)
-    {
-        const std::uint32_t n = u32();
-        if (n > most) {
-            fail(std::string("too many ") + what);
-            return 0;
-        }
-        return n;
-    }
-    // An index below `size`, or -1 for none when `noneAllowed`.
-    int index(std::size_t size, bool noneAllowed, const char *what)
-    {
-        const std::int32_t i = i32();
-        if ((i == -1 && noneAllowed) || (i >= 0 && std::size_t(i) < size))
-            return i;
-        fail(std::string("an object names no ") + what);
-        return -1;
-    }
-
-private:
-    const std::uint8_t *m_at;
-    const std::uint8_t *m_end;
-    std::string m_error;
-};
+    out.u8(object.transparent ? 1 : 0);
+    if (object.transparent)
+        out.u32(*object.transparent);
+    out.i32(object.kind);
+}
 
 Image readPicture(Reader &in)
 {
@@ -148,7 +94,7 @@ SheetData readSheet(Reader &in, std::size_t pictures)
     return sheet;
 }
 
-ObjectData readObject(Reader &in, std::size_t pictures, std::size_t sheets)
+ObjectData readObject(Reader &in, std::size_t pictures, std::size_t sheets, std::size_t kinds)
 {
     ObjectData object;
     object.picture = in.index(pictures, false, "picture");
@@ -183,6 +129,7 @@ ObjectData readObject(Reader &in, std::size_t pictures, std::size_t sheets)
     }
     if (in.u8() != 0)
         object.transparent = in.u32();
+    object.kind = in.index(kinds, true, "object file");
     return object;
 }
 
@@ -208,32 +155,13 @@ std::vector<std::uint8_t> packLevel(const LevelData &level)
             for (AnimationKind k : animationKinds)
                 writeSequence(out, sheet.sequence(d, k));
     }
+    out.u32(std::uint32_t(level.kinds.size()));
+    for (const ObjectData &kind : level.kinds)
+        writeObject(out, kind);
     out.u32(std::uint32_t(level.objects.size()));
-    for (const ObjectData &object : level.objects) {
-        out.i32(object.picture);
-        out.i32(object.sheet);
-        out.i32(object.start.x);
-        out.i32(object.start.y);
-        out.u8(object.steering ? 1 : 0);
-        if (object.steering) {
-            out.i32(object.steering->speed);
-            for (const std::optional<Key> &key : object.steering->keys)
-                out.u8(key ? std::uint8_t(*key) : noKey);
-        }
-        out.u8(object.path ? 1 : 0);
-        if (object.path) {
-            out.i32(object.path->speed);
-            out.u8(std::uint8_t(object.path->mode));
-            out.u32(std::uint32_t(object.path->points.size()));
-            for (const Point &point : object.path->points) {
-                out.i32(point.x);
-                out.i32(point.y);
-            }
-        }
-        out.u8(object.transparent ? 1 : 0);
-        if (object.transparent)
-            out.u32(*object.transparent);
-    }
+    for (const ObjectData &object : level.objects)
+        writeObject(out, object);
+    writeRows(out, level.events);
     return out.take();
 }
 
@@ -258,9 +186,13 @@ Unpacked unpackLevel(const std::uint8_t *bytes, std::size_t size)
     const std::uint32_t sheets = in.count(largestCount, "sheets");
     for (std::uint32_t i = 0; i < sheets && !in.failed(); ++i)
         level.sheets.push_back(readSheet(in, level.pictures.size()));
+    const std::uint32_t kinds = in.count(largestCount, "object files");
+    for (std::uint32_t i = 0; i < kinds && !in.failed(); ++i)
+        level.kinds.push_back(readObject(in, level.pictures.size(), level.sheets.size(), kinds));
     const std::uint32_t objects = in.count(largestCount, "objects");
     for (std::uint32_t i = 0; i < objects && !in.failed(); ++i)
-        level.objects.push_back(readObject(in, level.pictures.size(), level.sheets.size()));
+        level.objects.push_back(readObject(in, level.pictures.size(), level.sheets.size(), level.kinds.size()));
+    level.events = readRows(in, level.kinds.size());
     if (!in.failed() && !in.atEnd())
         in.fail("the level data goes on after its end");
     if (in.failed()) {

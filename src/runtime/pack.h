@@ -19,8 +19,10 @@ struct Unpacked {
     std::string error; // empty when the level was read
 };
 
-// Reads bytes that packLevel wrote. Anything else (cut short, sizes or indices out of range,
-// bytes left over) gives an error and no level; nothing is read beyond the bytes given.
+// Reads bytes that packLevel wrote. Anything else (cut short, sizes, counts or indices out of
+// range, an unknown condition, action, key, relation or value name, an event naming an object file
+// the level does not have, bytes left over) gives an error and no level; nothing is read beyond
+// the bytes given.
 Unpacked unpackLevel(const std::uint8_t *bytes, std::size_t size);
 
 } // namespace runtime

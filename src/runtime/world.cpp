@@ -36,103 +36,86 @@ PointF keptInLevel(PointF topLeft, Size size, Size level)
     return {keptOnAxis(topLeft.x, size.width, level.width), keptOnAxis(topLeft.y, size.height, level.height)};
 }
 
-Route::Route(const PathData &path, Point start)
-    : m_loop(path.mode == PathData::Mode::Loop),
-      m_perStep(2.0 * std::clamp(path.speed, 0, PathData::maxSpeed) / stepsPerSecond)
+World::World(std::vector<Actor> actors, Size size, std::vector<Actor> kinds, std::vector<EventRow> events)
+    : m_loaded(std::move(actors)), m_kinds(std::move(kinds)), m_size(size), m_events(std::move(events))
 {
-    m_corners.push_back({double(start.x), double(start.y)});
-    for (const Point &offset : path.points)
-        m_corners.push_back({double(start.x) + offset.x, double(start.y) + offset.y});
-    if (m_loop)
-        m_corners.push_back(m_corners.front());
-    m_distances.push_back(0);
-    for (std::size_t i = 1; i < m_corners.size(); ++i) {
-        const double dx = m_corners[i].x - m_corners[i - 1].x, dy = m_corners[i].y - m_corners[i - 1].y;
-        m_distances.push_back(m_distances.back() + std::sqrt(dx * dx + dy * dy));
-    }
-    m_length = m_distances.back();
-}
-
-PointF Route::at(double travelled) const
-{
-    if (m_length <= 0)
-        return m_corners.front();
-    double along = std::fmod(travelled, m_loop ? m_length : 2 * m_length);
-    if (along > m_length)
-        along = 2 * m_length - along;
-    // The segment holding that point: the last corner at or before it.
-    const auto next = std::upper_bound(m_distances.begin(), m_distances.end(), along);
-    const std::size_t i = std::size_t(std::max<std::ptrdiff_t>(next - m_distances.begin() - 1, 0));
-    if (i + 1 >= m_corners.size())
-        return m_corners.back();
-    const double segment = m_distances[i + 1] - m_distances[i];
-    const double share = segment > 0 ? (along - m_distances[i]) / segment : 0;
-    const PointF from = m_corners[i], to = m_corners[i + 1];
-    return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-}
-
-Point Actor::drawnAt() const
-{
-    return {roundToInt(position.x), roundToInt(position.y)};
-}
-
-ImagePart Actor::image() const
-{
-    const ImagePart frame = animation.part();
-    if (frame.image)
-        return frame;
-    return picture ? wholeOf(*picture) : ImagePart{};
-}
-
-World::World(std::vector<Actor> actors, Size size) : m_actors(std::move(actors)), m_size(size)
-{
-    for (std::size_t i = 0; i < m_actors.size() && m_focus < 0; ++i)
-        if (m_actors[i].steering)
-            m_focus = int(i);
-    restart();
+    begin();
 }
 
 namespace {
 
-std::vector<Actor> actorsOf(LevelData &level)
-{
-    std::vector<std::shared_ptr<const Image>> pictures;
-    pictures.reserve(level.pictures.size());
-    for (Image &picture : level.pictures)
-        pictures.push_back(std::make_shared<const Image>(std::move(picture)));
-    const auto picture = [&](int index) {
-        return index >= 0 && std::size_t(index) < pictures.size() ? pictures[std::size_t(index)] : nullptr;
-    };
-    std::vector<std::shared_ptr<const Sheet>> sheets;
-    sheets.reserve(level.sheets.size());
-    for (const SheetData &sheet : level.sheets)
-        sheets.push_back(std::make_shared<const Sheet>(makeSheet(sheet, picture(sheet.strip))));
+class ActorMaker {
+public:
+    explicit ActorMaker(LevelData &level)
+    {
+        m_pictures.reserve(level.pictures.size());
+        for (Image &picture : level.pictures)
+            m_pictures.push_back(std::make_shared<const Image>(std::move(picture)));
+        m_sheets.reserve(level.sheets.size());
+        for (const SheetData &sheet : level.sheets)
+            m_sheets.push_back(std::make_shared<const Sheet>(makeSheet(sheet, picture(sheet.strip))));
+    }
 
-    std::vector<Actor> actors;
-    actors.reserve(level.objects.size());
-    for (const ObjectData &object : level.objects) {
+    Actor make(const ObjectData &object) const
+    {
         Actor actor;
         actor.picture = picture(object.picture);
-        if (object.sheet >= 0 && std::size_t(object.sheet) < sheets.size())
-            actor.sheet = sheets[std::size_t(object.sheet)];
+        if (object.sheet >= 0 && std::size_t(object.sheet) < m_sheets.size())
+            actor.sheet = m_sheets[std::size_t(object.sheet)];
         actor.steering = object.steering;
         if (object.path && !object.steering)
             actor.route = std::make_shared<const Route>(*object.path, object.start);
         actor.start = object.start;
         actor.transparent = object.transparent;
-        actors.push_back(std::move(actor));
+        actor.kind = object.kind;
+        return actor;
     }
-    return actors;
-}
+
+    std::vector<Actor> make(const std::vector<ObjectData> &objects) const
+    {
+        std::vector<Actor> actors;
+        actors.reserve(objects.size());
+        for (const ObjectData &object : objects)
+            actors.push_back(make(object));
+        return actors;
+    }
+
+private:
+    std::shared_ptr<const Image> picture(int index) const
+    {
+        return index >= 0 && std::size_t(index) < m_pictures.size() ? m_pictures[std::size_t(index)] : nullptr;
+    }
+
+    std::vector<std::shared_ptr<const Image>> m_pictures;
+    std::vector<std::shared_ptr<const Sheet>> m_sheets;
+};
 
 } // namespace
 
-World::World(LevelData level) : World(actorsOf(level), level.size)
+World::World(LevelData level) : m_size(level.size), m_events(std::move(level.events))
 {
+    const ActorMaker maker(level);
+    m_loaded = maker.make(level.objects);
+    m_kinds = maker.make(level.kinds);
+    for (std::size_t k = 0; k < m_kinds.size(); ++k) {
+        m_kinds[k].steering.reset();
+        m_kinds[k].kind = int(k);
+    }
+    begin();
+}
+
+void World::begin()
+{
+    for (std::size_t i = 0; i < m_loaded.size() && m_loadedFocus < 0; ++i)
+        if (m_loaded[i].steering)
+            m_loadedFocus = int(i);
+    startLevel();
 }
 
 void World::step(const HeldKeys &held)
 {
+    if (m_events.outcome() != Outcome::Playing)
+        return;
     const bool attack = held.isHeld(Key::Enter);
     for (Actor &actor : m_actors) {
         PointF velocity;
@@ -150,15 +133,38 @@ void World::step(const HeldKeys &held)
         }
         actor.animation.step(velocity, attack);
     }
+    const bool restartLevel = m_events.step({m_actors, m_kinds, m_focus}, held.pressed());
+    removeDestroyed();
+    if (restartLevel) {
+        startLevel();
+        m_events.levelRestarted();
+    }
 }
 
-void World::restart()
+void World::removeDestroyed()
 {
+    if (m_focus >= 0)
+        m_focus = m_actors[std::size_t(m_focus)].alive
+                      ? int(std::count_if(m_actors.begin(), m_actors.begin() + m_focus, [](const Actor &a) { return a.alive; }))
+                      : -1;
+    std::erase_if(m_actors, [](const Actor &a) { return !a.alive; });
+}
+
+void World::startLevel()
+{
+    m_actors = m_loaded;
+    m_focus = m_loadedFocus;
     for (Actor &actor : m_actors) {
         actor.position = {double(actor.start.x), double(actor.start.y)};
         actor.travelled = 0;
         actor.animation = Animation(actor.sheet.get());
     }
+}
+
+void World::restart()
+{
+    startLevel();
+    m_events.reset();
 }
 
 } // namespace runtime

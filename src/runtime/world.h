@@ -1,6 +1,7 @@
 #pragma once
 
-#include "runtime/animation.h"
+#include "runtime/actor.h"
+#include "runtime/eventrunner.h"
 #include "runtime/keys.h"
 #include "runtime/leveldata.h"
 #include "runtime/sheet.h"
@@ -24,49 +25,11 @@ PointF stepVelocity(const Steering &steering, const HeldKeys &held);
 // axis within [0, level - size], or at 0 when the picture is larger than the level.
 PointF keptInLevel(PointF topLeft, Size size, Size level);
 
-// A path laid out for moving along it: its corners from the object's start, and how far along
-// the way each lies.
-class Route {
-public:
-    Route(const PathData &path, Point start);
-
-    // Where the object is after `travelled` pixels along its path: going back the same way after
-    // the last corner, or on to the start and round again.
-    PointF at(double travelled) const;
-    // The pixels it travels in one step.
-    double perStep() const { return m_perStep; }
-
-private:
-    std::vector<PointF> m_corners;
-    std::vector<double> m_distances; // from the start to each corner
-    double m_length = 0;             // of one way there, or of one round
-    bool m_loop = false;
-    double m_perStep = 0;
-};
-
-struct Actor {
-    std::shared_ptr<const Image> picture;  // what the level canvas shows for the object
-    std::shared_ptr<const Sheet> sheet;    // an active object's animations; null for a picture only
-    std::optional<Steering> steering;      // for an object steered by keys
-    std::shared_ptr<const Route> route;    // for an object moving along a path
-    Point start;                           // its position on the level
-    std::optional<Pixel> transparent;      // the colour its pictures do not draw
-    PointF position;
-    double travelled = 0;                  // along its route
-    Animation animation;
-
-    // The picture's size, by which the object stays inside the level and the camera centres it.
-    Size size() const { return picture ? picture->size() : Size{}; }
-    // Where it is drawn: its position rounded to the nearest pixel, ties to even.
-    Point drawnAt() const;
-    // What shows now: the animation's frame, or the picture.
-    ImagePart image() const;
-};
-
 class World {
 public:
-    // The actors at their start, facing right at rest, on a level of `size`.
-    World(std::vector<Actor> actors, Size size);
+    // The actors at their start, facing right at rest, on a level of `size`; `kinds` are the
+    // objects that create actions copy, by kind, and `events` the rows run after every step.
+    World(std::vector<Actor> actors, Size size, std::vector<Actor> kinds = {}, std::vector<EventRow> events = {});
     // The level's objects with their pictures and sheets, which the world takes over; an index
     // that names no picture or sheet gives the object none.
     explicit World(LevelData level);
@@ -77,21 +40,37 @@ public:
     World &operator=(World &&) = default;
 
     Size size() const { return m_size; }
+    // The live actors, in drawing order.
     const std::vector<Actor> &actors() const { return m_actors; }
-    // The first steered actor in drawing order, -1 when none is steered.
+    // The player: the first steered actor in drawing order, while it lives; -1 when there is none.
     int focus() const { return m_focus; }
+    // The events, their values and the outcome.
+    const EventRunner &events() const { return m_events; }
 
     // One step of 1/60 s: every steered actor moves by its velocity, every actor on a path moves
     // along it, and both stay inside the level; every actor's animation plays on, "enter" asking
-    // active objects to attack.
+    // active objects to attack. Then the event rows run with the keys that went down since the
+    // last step (the caller clears them afterwards). Nothing changes once the level ended or the
+    // game is over.
     void step(const HeldKeys &held);
-    // Back to the start: positions, facings and animations as the level gives them.
+    // Back to the start of the game: the objects as the level gives them (positions, facings,
+    // animations), lives, values, the timer and the outcome.
     void restart();
 
 private:
+    // Finds the player and starts the level.
+    void begin();
+    // The objects as the level gives them; lives and values stay.
+    void startLevel();
+    void removeDestroyed();
+
+    std::vector<Actor> m_loaded;
+    std::vector<Actor> m_kinds;
     std::vector<Actor> m_actors;
     Size m_size;
+    int m_loadedFocus = -1;
     int m_focus = -1;
+    EventRunner m_events;
 };
 
 } // namespace runtime

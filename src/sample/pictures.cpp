@@ -1,6 +1,7 @@
 #include "sample/pictures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sample {
 
@@ -126,6 +127,23 @@ QImage frameStrip()
 QImage guardStrip()
 {
     return stripOf(qRgb(40, 110, 200));
+}
+
+QImage coinStrip()
+{
+    QImage strip = blank(16 * 32, 32, qRgb(255, 0, 255));
+    for (int f = 0; f < 16; ++f) {
+        // The coin seen turning: as wide as it is tall at frame 0, edge-on at frame 4.
+        const double width = 10 * std::abs(std::cos(f * std::numbers::pi / 8));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const double dx = (x + 0.5 - 16) / std::max(width, 1.5), dy = (y + 0.5 - 16) / 10;
+                const double d = dx * dx + dy * dy;
+                if (d <= 1)
+                    strip.setPixel(f * 32 + x, y, d > 0.6 ? qRgb(200, 150, 20) : qRgb(250, 210, 40));
+            }
+    }
+    return strip;
 }
 
 QImage backgroundPicture()

@@ -20,6 +20,7 @@ namespace {
 const QString backgroundName = QStringLiteral("meadow");
 const QString activeName = QStringLiteral("walker");
 const QString guardName = QStringLiteral("guard");
+const QString coinName = QStringLiteral("coin");
 // The strips' colour left out: their top-left pixel, as the creator takes it.
 const QRgb transparent = qRgb(255, 0, 255);
 
@@ -43,12 +44,12 @@ public:
     }
 
     // Writes the level through the level file writer when the file is missing.
-    void level(const QString &relative, const QList<level::Placement> &placements)
+    void level(const QString &relative, const QList<level::Placement> &placements, const level::Events &events = {})
     {
         const QString path = m_dir.filePath(relative);
         if (QFileInfo::exists(path))
             return;
-        level::saveLevel(path, placements);
+        level::saveLevel(path, placements, events);
         created << path;
     }
 
@@ -118,9 +119,8 @@ level::Placement sprite(const Creator &creator, const QString &objects, const QS
     return p;
 }
 
-// The sample background repeated over the whole level canvas; a guard walking round a path; and
-// the walker, steered by the arrow keys at speed 50.
-QList<level::Placement> sampleLevel(const Creator &creator, const QString &objects)
+// The sample background repeated over the whole level canvas.
+QList<level::Placement> meadow(const Creator &creator, const QString &objects)
 {
     const QSize background = backgroundPicture().size();
     QList<level::Placement> placements;
@@ -136,19 +136,92 @@ QList<level::Placement> sampleLevel(const Creator &creator, const QString &objec
             p.height = background.height();
             placements << p;
         }
-    level::Placement guard = sprite(creator, objects, guardName, QPoint(360, 220));
+    return placements;
+}
+
+level::Placement guardOnPath(const Creator &creator, const QString &objects, QPoint at,
+                             level::Movement::PathMode mode, const QList<QPoint> &path)
+{
+    level::Placement guard = sprite(creator, objects, guardName, at);
     guard.movement.type = level::Movement::Type::Path;
     guard.movement.speed = 30;
-    guard.movement.pathMode = level::Movement::PathMode::Loop;
-    guard.movement.path = {QPoint(200, 0), QPoint(200, 160), QPoint(0, 160)};
-    placements << guard;
-    level::Placement walker = sprite(creator, objects, activeName, QPoint(440, 300));
+    guard.movement.pathMode = mode;
+    guard.movement.path = path;
+    return guard;
+}
+
+// The walker, steered by the arrow keys at speed 50.
+level::Placement walkerAt(const Creator &creator, const QString &objects, QPoint at)
+{
+    level::Placement walker = sprite(creator, objects, activeName, at);
     walker.movement.type = level::Movement::Type::EightDirections;
     walker.movement.speed = 50;
     // Right, up, left, down: the arrows.
     walker.movement.keys = {QStringLiteral("vp"), QStringLiteral("vv"), QStringLiteral("vl"), QStringLiteral("vn")};
-    placements << walker;
+    return walker;
+}
+
+// The meadow, a guard walking round a path and the walker.
+QList<level::Placement> sampleLevel(const Creator &creator, const QString &objects)
+{
+    QList<level::Placement> placements = meadow(creator, objects);
+    placements << guardOnPath(creator, objects, QPoint(360, 220), level::Movement::PathMode::Loop,
+                              {QPoint(200, 0), QPoint(200, 160), QPoint(0, 160)});
+    placements << walkerAt(creator, objects, QPoint(440, 300));
     return placements;
+}
+
+// Where the coin game's guard starts; touching him sends him back there.
+const QPoint coinGuardStart(300, 120);
+
+// The coin game: five coins on the meadow, a guard pacing between them and the walker.
+QList<level::Placement> coinLevel(const Creator &creator, const QString &objects)
+{
+    QList<level::Placement> placements = meadow(creator, objects);
+    for (const QPoint at : {QPoint(120, 100), QPoint(560, 90), QPoint(300, 300), QPoint(700, 420), QPoint(150, 500)})
+        placements << sprite(creator, objects, coinName, at);
+    placements << guardOnPath(creator, objects, coinGuardStart, level::Movement::PathMode::BackAndForth,
+                              {QPoint(0, 300), QPoint(300, 300)});
+    placements << walkerAt(creator, objects, QPoint(440, 260));
+    return placements;
+}
+
+level::EventItem item(const QString &type)
+{
+    level::EventItem i;
+    i.type = type;
+    return i;
+}
+
+level::EventItem onObject(const QString &type, const QString &object)
+{
+    level::EventItem i = item(type);
+    i.object = object;
+    return i;
+}
+
+// The coin game's rules: a coin touched is taken and scores 10 in value 1; touching the guard
+// costs a life and sends him back to his start; with no coin left the level is won, with no life
+// left the game is lost.
+level::Events coinRules()
+{
+    level::EventItem score = item(QStringLiteral("add"));
+    score.target = QStringLiteral("value1");
+    score.value = 10;
+    level::EventItem loseLife = item(QStringLiteral("add"));
+    loseLife.target = QStringLiteral("lives");
+    loseLife.value = -1;
+    level::EventItem guardBack = onObject(QStringLiteral("move-to"), guardName);
+    guardBack.at = coinGuardStart;
+    level::EventItem noCoins = onObject(QStringLiteral("object-count"), coinName);
+    noCoins.relation = QStringLiteral("=");
+    noCoins.value = 0;
+    return {
+        {{onObject(QStringLiteral("touches"), coinName)}, {onObject(QStringLiteral("destroy"), coinName), score}},
+        {{onObject(QStringLiteral("touches"), guardName)}, {loseLife, guardBack}},
+        {{noCoins}, {item(QStringLiteral("end-level"))}},
+        {{item(QStringLiteral("player-lives-zero"))}, {item(QStringLiteral("game-over"))}},
+    };
 }
 } // namespace
 
@@ -171,8 +244,11 @@ QStringList createSampleWorkspace(const QString &dir)
     creator.object(backgroundName, [] { ws::writeBackgroundObject(backgroundName, backgroundPicture()); });
     creator.object(activeName, [] { writeSprite(activeName, frameStrip()); });
     creator.object(guardName, [] { writeSprite(guardName, guardStrip()); });
+    creator.object(coinName, [] { writeSprite(coinName, coinStrip()); });
     ws::setWorkingDirectoryAccessor(nullptr);
-    creator.level(QStringLiteral("levels/sample.tmx"), sampleLevel(creator, absolute + QStringLiteral("/objects")));
+    const QString objects = absolute + QStringLiteral("/objects");
+    creator.level(QStringLiteral("levels/sample.tmx"), sampleLevel(creator, objects));
+    creator.level(QStringLiteral("levels/coins.tmx"), coinLevel(creator, objects), coinRules());
     return creator.created;
 }
 

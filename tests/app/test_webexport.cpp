@@ -97,6 +97,13 @@ private slots:
     void exportFromTheMenu()
     {
         buildPlayableLevel();
+        level::EventItem always;
+        always.type = QStringLiteral("always");
+        level::EventItem count;
+        count.type = QStringLiteral("add");
+        count.target = QStringLiteral("value1");
+        count.value = 1;
+        level()->document().setEvents({{{always}, {count}}});
         QString suggested;
         QString folder;
         QString filter;
@@ -121,7 +128,9 @@ private slots:
         QCOMPARE(written.title, QStringLiteral("start"));
         QCOMPARE(written.screen, PlayWindow::lastScreen());
         QCOMPARE(written.codes, allCodes);
-        QVERIFY(written.level == play::readLevelData(level()->document().placements()));
+        // The level's events go with it.
+        QCOMPARE(written.level.events.size(), size_t(1));
+        QVERIFY(written.level == play::readLevelData(level()->document().placements(), level()->document().events()));
     }
 
     // The screen the play window showed last is the page's; the default before any is 240 x 320.
@@ -253,7 +262,8 @@ private slots:
         const Page written = readPage(target);
         QCOMPARE(written.title, QStringLiteral("sample"));
         QCOMPARE(written.screen, options.isEmpty() ? QSize(240, 320) : QSize(360, 640));
-        QVERIFY(written.level == play::readLevelData(level::openLevel(m_work->file(level)).placements));
+        const level::OpenedLevel opened = level::openLevel(m_work->file(level));
+        QVERIFY(written.level == play::readLevelData(opened.placements, opened.events));
     }
 
     // A title that looks like markup or like one of the page's own placeholders stays text.

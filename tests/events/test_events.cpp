@@ -1,4 +1,5 @@
 #include "events/eventseditor.h"
+#include "level/model/leveldocument.h"
 #include "events/scripteditor.h"
 #include "sample/samplegen.h"
 #include "support/testsupport.h"
@@ -45,7 +46,8 @@ private slots:
 
     void eventsToolbarAndFirstRow()
     {
-        EventsEditor frame;
+        level::LevelDocument document;
+        EventsEditor frame(document);
         frame.start();
         auto *panel = control<QFrame>(&frame, "Panel1");
         auto button = [&frame](int i) {
@@ -66,7 +68,7 @@ private slots:
         auto *rowNumber = control<ui::SpeedButton>(&frame, "rowNumberButton1");
         QCOMPARE(rowNumber->geometry(), QRect(0, 33, 33, 33));
         QCOMPARE(rowNumber->text(), QStringLiteral("1"));
-        auto *rowLabel = control<QLabel>(&frame, "rowLabel1");
+        auto *rowLabel = control<QLabel>(&frame, "lbNewCondition");
         QCOMPARE(rowLabel->text(), QStringLiteral("Новое условие"));
         QCOMPARE(rowLabel->pos(), QPoint(40, 43));
     }
@@ -74,7 +76,8 @@ private slots:
     void missingGlyphStopsTheToolbarThere()
     {
         QVERIFY(QFile::remove(QStringLiteral("images/event5.bmp")));
-        EventsEditor frame;
+        level::LevelDocument document;
+        EventsEditor frame(document);
         QVERIFY_THROWS_EXCEPTION(gfx::Error, frame.start());
         // Buttons 1 to 4 are complete; button 5 stays without a glyph and nothing follows it.
         QVERIFY(!control<ui::SpeedButton>(&frame, "eventKindButton4")->icon().isNull());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -61,8 +62,8 @@ private slots:
         m_work.reset();
     }
 
-    // Events editor, right click on "1", "новая строка", a condition chosen from every category's
-    // menu, and the dialog closed with its close box.
+    // Events editor, right click on "1", "новая строка", every category's menu opened and closed,
+    // then "Всегда" chosen: the dialog closes and the level has its first event.
     void newRowFromTheEventsEditor()
     {
         ErrorRecorder errors;
@@ -93,7 +94,6 @@ private slots:
             QVERIFY(!NewEventDialog::newest());
         }
 
-        QStringList chosen;
         QPointer<QWidget> opened;
         testsupport::whenModal([&](QWidget *dialog) {
             opened = dialog;
@@ -106,14 +106,14 @@ private slots:
                 auto *menu = control<ui::PopupMenu>(dialog, QStringLiteral("PopupMenu%1").arg(i + 1));
                 rightClick(iconBox);
                 QTRY_VERIFY(menu->isVisible());
-                const QMetaObject::Connection recording =
-                    connect(menu, &QMenu::triggered, [&chosen](QAction *item) { chosen << item->objectName(); });
-                choose(menu, menu->actions().last()->objectName());
-                disconnect(recording);
+                QTest::keyClick(menu, Qt::Key_Escape);
                 QTRY_VERIFY(!menu->isVisible());
                 QCOMPARE(QApplication::activeModalWidget(), dialog);
             }
-            dialog->close();
+            auto *always = control<ui::PopupMenu>(dialog, "PopupMenu1");
+            rightClick(control<ui::PictureBox>(dialog, iconNames[0]));
+            QTRY_VERIFY(always->isVisible());
+            choose(always, QStringLiteral("N1"));
         });
         rightClick(rowButton);
         QTRY_VERIFY(rowMenu->isVisible());
@@ -122,9 +122,10 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(opened.data(), NewEventDialog::newest());
         QVERIFY(!opened->isVisible());
-        QCOMPARE(chosen, (QStringList{QStringLiteral("N19"), QStringLiteral("N14"), QStringLiteral("N5"),
-                                      QStringLiteral("N7"), QStringLiteral("N10"), QStringLiteral("N13"),
-                                      QStringLiteral("N18")}));
+        QCOMPARE(control<QLabel>(frame, "lbEvent1")->text(), QStringLiteral("Всегда"));
+        QCOMPARE(control<ui::SpeedButton>(frame, "rowNumberButton2")->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(frame, "lbNewCondition")->text(), QStringLiteral("Новое условие"));
+        QCOMPARE(form.level().events().size(), 1);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
         QCOMPARE(form.windowTitle(), QStringLiteral("Brevanto - Редактор событий"));
     }

@@ -2,6 +2,7 @@
 #include "events/eventseditor.h"
 #include "events/neweventdialog.h"
 #include "graphics/pictures.h"
+#include "level/model/leveldocument.h"
 #include "support/testsupport.h"
 #include "widgets/form.h"
 #include "widgets/picturebox.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -160,7 +160,8 @@ private slots:
                            << texts({"N4 Начало уровня", "N5 Конец уровня"});
         QTest::newRow("4") << 4 << "imEvent4" << 152 << 4 << "PopupMenu4"
                            << texts({"N6 Сравнение общего число объектов со значением...",
-                                          "N7 Сравнение числа объектов в зоне со значением..."});
+                                          "N7 Сравнение числа объектов в зоне со значением...",
+                                          "N20 Игрок касается объекта..."});
         QTest::newRow("5") << 5 << "imEvent5" << 200 << 5 << "PopupMenu5"
                            << texts({"N8 Нажатие на клавишу...", "N9 Двойное нажатие на клавишу...",
                                           "N10 Нажатие на любую клавишу"});
@@ -193,7 +194,8 @@ private slots:
     void dialogShowsCategory_data() { catalogue_data(); }
 
     // Each icon stands in the group box and shows its picture unscaled from its top-left corner;
-    // a right click opens exactly its category's menu, and choosing any item only closes it.
+    // a right click opens exactly its category's menu. What its items do is tested with the
+    // events editor.
     void dialogShowsCategory()
     {
         QFETCH(QString, iconName);
@@ -225,18 +227,10 @@ private slots:
         }
         QCOMPARE(listed, items);
 
-        const QStringList windowsBefore = visibleWindows();
-        for (QAction *item : menu->actions()) {
-            QSignalSpy chosen(item, &QAction::triggered);
-            rightClick(iconBox);
-            QTRY_VERIFY(menu->isVisible());
-            QCOMPARE(QApplication::activePopupWidget(), menu);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-            QTRY_VERIFY(!menu->isVisible());
-            QCOMPARE(chosen.count(), 1);
-            QCOMPARE(visibleWindows(), windowsBefore);
-            QVERIFY(!QApplication::activeModalWidget());
-        }
+        rightClick(iconBox);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        menu->close();
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -318,7 +312,8 @@ private slots:
         const int failingCategory = failing == 8 ? 7 : failing;
 
         ErrorRecorder errors;
-        EventsEditor frame;
+        level::LevelDocument document;
+        EventsEditor frame(document);
         QPointer<QWidget> opened = modalOpenedBy([&] { control<QAction>(&frame, "N1")->trigger(); });
         QVERIFY(opened);
         QCOMPARE(opened.data(), NewEventDialog::newest());
@@ -352,7 +347,8 @@ private slots:
         TempWorkspace other;
         writeEventPictures(other, 1);
         ErrorRecorder errors;
-        EventsEditor frame;
+        level::LevelDocument document;
+        EventsEditor frame(document);
         QAction *newRow = control<QAction>(&frame, "N1");
 
         QPointer<QWidget> first = modalOpenedBy([&] { newRow->trigger(); });
@@ -386,7 +382,8 @@ private slots:
     {
         QFETCH(QString, item);
         ErrorRecorder errors;
-        EventsEditor frame;
+        level::LevelDocument document;
+        EventsEditor frame(document);
         QAction *action = control<QAction>(&frame, item);
         const NewEventDialog *before = NewEventDialog::newest();
         QVERIFY(!modalOpenedBy([&] { action->trigger(); }));

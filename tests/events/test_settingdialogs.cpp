@@ -1,3 +1,4 @@
+#include "dialogscript.h"
 #include "events/comparisondialog.h"
 #include "events/timerdialog.h"
 #include "support/testsupport.h"
@@ -16,6 +17,8 @@
 #include <memory>
 
 using testsupport::control;
+
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 // The text a control shows: a caption, an edit's text or a group box's title.
@@ -52,7 +55,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("outerSize");
         QTest::newRow("timer") << "fmTimerSetup" << "fmTimerSetup" << QSize(301, 173);
-        QTest::newRow("comparison") << "fmCompare1" << "Сравнение с глобальным значением" << QSize(319, 246);
+        QTest::newRow("comparison") << "fmCompare1" << "Сравнение с глобальным значением" << QSize(319, 286);
     }
 
     void windows()
@@ -105,6 +108,11 @@ private slots:
         row("fmCompare1", "GroupBox3", "fmCompare1", "QGroupBox", QRect(8, 152, 297, 57), "Введите второе значение");
         row("fmCompare1", "SpinEdit2", "GroupBox3", "ui::SpinEdit", QRect(104, 16, 49, 22), "0");
         row("fmCompare1", "SpeedButton2", "GroupBox3", "ui::SpeedButton", QRect(232, 16, 49, 25), "Редакт.");
+        // Beyond the first layout: the named values chosen with "Редакт.", and the buttons below.
+        row("fmCompare1", "lbValueName1", "GroupBox1", "QLabel", QRect(150, 13, 78, 28), "");
+        row("fmCompare1", "lbValueName2", "GroupBox3", "QLabel", QRect(158, 13, 70, 28), "");
+        row("fmCompare1", "bOk", "fmCompare1", "QPushButton", QRect(40, 222, 75, 25), "Да");
+        row("fmCompare1", "bCancel", "fmCompare1", "QPushButton", QRect(200, 222, 75, 25), "Отмена");
     }
 
     void controls()
@@ -127,7 +135,8 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("controls");
         QTest::newRow("timer") << "fmTimerSetup" << 9;
-        QTest::newRow("comparison") << "fmCompare1" << 13;
+        // Its 17 controls and the menus of its two "Редакт.".
+        QTest::newRow("comparison") << "fmCompare1" << 19;
     }
 
     void noOtherControls()
@@ -186,36 +195,149 @@ private slots:
         dialog.close();
     }
 
-    // The buttons have no actions: pressing them leaves the dialog open and its values alone.
-    void buttonsDoNothing_data()
+    // "Да" takes minutes, seconds and hundredths as hundredths; a field that is no whole number
+    // in its range, or a time below the minimum, is refused in the error box and the dialog stays.
+    void timerTakesTime_data()
     {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Да") << "fmTimerSetup" << "bOk";
-        QTest::newRow("Отмена") << "fmTimerSetup" << "bCancel";
-        QTest::newRow("first Редакт.") << "fmCompare1" << "SpeedButton1";
-        QTest::newRow("second Редакт.") << "fmCompare1" << "SpeedButton2";
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("hundredths");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<std::optional<int>>("time"); // none: refused
+        const std::optional<int> refused;
+        QTest::newRow("empty fields read 0") << "" << "" << "" << 0 << std::optional<int>(0);
+        QTest::newRow("1:05,30") << "1" << "5" << "30" << 0 << std::optional<int>(6530);
+        QTest::newRow("blanks round a number") << " 2" << "0 " << "" << 0 << std::optional<int>(12000);
+        QTest::newRow("largest") << "999" << "59" << "99" << 0 << std::optional<int>(5999999);
+        QTest::newRow("minutes over 999") << "1000" << "" << "" << 0 << refused;
+        QTest::newRow("seconds over 59") << "" << "60" << "" << 0 << refused;
+        QTest::newRow("hundredths over 99") << "" << "" << "100" << 0 << refused;
+        QTest::newRow("negative") << "-1" << "" << "" << 0 << refused;
+        QTest::newRow("no number") << "" << "5s" << "" << 0 << refused;
+        QTest::newRow("below the minimum") << "" << "" << "0" << 1 << refused;
+        QTest::newRow("at the minimum") << "" << "" << "1" << 1 << std::optional<int>(1);
     }
 
-    void buttonsDoNothing()
+    void timerTakesTime()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        QFETCH(QString, hundredths);
+        QFETCH(int, minimum);
+        QFETCH(std::optional<int>, time);
+        testsupport::ErrorRecorder errors;
+        TimerDialog dialog;
+        dialog.setMinimum(minimum);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        control<QLineEdit>(&dialog, "eMin")->setText(minutes);
+        control<QLineEdit>(&dialog, "eSec")->setText(seconds);
+        control<QLineEdit>(&dialog, "eSot")->setText(hundredths);
+        QTest::mouseClick(control<QPushButton>(&dialog, "bOk"), Qt::LeftButton);
+        QCOMPARE(dialog.time(), time);
+        QCOMPARE(dialog.isVisible(), !time.has_value());
+        QCOMPARE(errors.messages.size(), time ? 0 : 1);
+        if (!time)
+            QVERIFY2(errors.messages[0].startsWith(QStringLiteral("The time was not taken")), qPrintable(errors.messages[0]));
+        else
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // Cancelled after its values were filled in, a dialog takes nothing.
+    void cancelTakesNothing_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("timer Отмена") << "fmTimerSetup" << "click:bCancel";
+        QTest::newRow("timer close box") << "fmTimerSetup" << "close";
+        QTest::newRow("comparison Отмена") << "fmCompare1" << "click:bCancel";
+        QTest::newRow("comparison close box") << "fmCompare1" << "close";
+    }
+
+    void cancelTakesNothing()
     {
         QFETCH(QString, form);
-        QFETCH(QString, button);
+        QFETCH(QString, way);
         auto dialog = createDialog(form);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        QStringList before;
-        for (QWidget *child : dialog->findChildren<QWidget *>())
-            before << textOf(child);
-        QTest::mouseClick(control<QAbstractButton>(dialog.get(), button), Qt::LeftButton);
-        QTest::qWait(10);
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->result(), 0);
-        QStringList after;
-        for (QWidget *child : dialog->findChildren<QWidget *>())
-            after << textOf(child);
-        QCOMPARE(after, before);
-        QVERIFY(!QApplication::activeModalWidget());
+        const QString filled = form == QLatin1String("fmTimerSetup") ? QStringLiteral("eMin=3")
+                                                                      : QStringLiteral("click:RadioButton1");
+        dialogscript::act(dialog.get(), {filled, way});
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        if (auto *timer = qobject_cast<TimerDialog *>(dialog.get()))
+            QVERIFY(!timer->time());
+        else
+            QVERIFY(!static_cast<ComparisonDialog *>(dialog.get())->comparison());
+    }
+
+    // "Да" waits for a relation; each value is its number, or the named value chosen with its
+    // "Редакт." until a number is typed again.
+    void comparisonTakesValues_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("taken"); // first, relation, second
+        auto row = [](const char *name, const char *script, const char *taken) {
+            QTest::newRow(name) << QString::fromLatin1(script).split(QLatin1Char(' ')) << QString::fromLatin1(taken);
+        };
+        row("numbers", "SpinEdit1=7 click:RadioButton3 SpinEdit2=-2", "7 > -2");
+        row("each relation: не равно", "click:RadioButton2", "0 != 0");
+        row("each relation: больше или равно", "click:RadioButton4", "0 >= 0");
+        row("each relation: меньше", "click:RadioButton5", "0 < 0");
+        row("each relation: меньше или равно", "click:RadioButton6", "0 <= 0");
+        row("the last relation chosen", "click:RadioButton6 click:RadioButton1", "0 = 0");
+        row("named values", "value:SpeedButton1:actValueLives click:RadioButton1 value:SpeedButton2:actValue9",
+            "lives = value9");
+        row("timer and speed", "value:SpeedButton1:actValueTimer click:RadioButton5 value:SpeedButton2:actValuePlayerSpeed",
+            "timer < player-speed");
+        row("a number typed over a name", "value:SpeedButton1:actValue2 type:SpinEdit1=12 click:RadioButton1",
+            "12 = 0");
+        row("a name over a number", "SpinEdit2=5 value:SpeedButton2:actValue1 click:RadioButton3", "0 > value1");
+    }
+
+    void comparisonTakesValues()
+    {
+        QFETCH(QStringList, script);
+        ComparisonDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *ok = control<QPushButton>(&dialog, "bOk");
+        QVERIFY(!ok->isEnabled());
+        dialogscript::act(&dialog, script);
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        const auto taken = dialog.comparison();
+        QVERIFY(taken);
+        auto text = [](const level::Operand &operand) {
+            return operand.name.isEmpty() ? QString::number(operand.number) : operand.name;
+        };
+        QTEST(QStringLiteral("%1 %2 %3").arg(text(taken->first), taken->relation, text(taken->second)), "taken");
+    }
+
+    // The name chosen shows beside its value, and the number's edit empties.
+    void namedValueShowsItsName()
+    {
+        ComparisonDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialogscript::act(&dialog, {QStringLiteral("value:SpeedButton2:actValuePlayerSpeed")});
+        QCOMPARE(control<QLabel>(&dialog, "lbValueName2")->text(), QStringLiteral("скорость игрока"));
+        QCOMPARE(control<ui::SpinEdit>(&dialog, "SpinEdit2")->text(), QString());
+        dialogscript::act(&dialog, {QStringLiteral("type:SpinEdit2=4")});
+        QTRY_COMPARE(control<QLabel>(&dialog, "lbValueName2")->text(), QString());
+    }
+
+    // With one value, the first value's box is off and the second takes no name.
+    void oneValueMode()
+    {
+        ComparisonDialog dialog;
+        dialog.setMode(ComparisonDialog::Mode::OneValue);
+        QVERIFY(!control<QGroupBox>(&dialog, "GroupBox1")->isEnabled());
+        QVERIFY(!control<QAbstractButton>(&dialog, "SpeedButton2")->isEnabled());
+        QVERIFY(control<ui::SpinEdit>(&dialog, "SpinEdit2")->isEnabled());
+        QVERIFY(control<QGroupBox>(&dialog, "GroupBox2")->isEnabled());
     }
 };
 

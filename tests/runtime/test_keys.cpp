@@ -111,6 +111,34 @@ private slots:
         QVERIFY(!held.isHeld(Key::Hash));
     }
 
+    // A key counts as pressed when it goes down while no source holds it, and stays pressed until
+    // the presses are cleared even when it is let go before.
+    void pressesAreKeptUntilCleared()
+    {
+        HeldKeys held;
+        held.hold(Key::Digit5, KeySource::Keyboard);
+        held.release(Key::Digit5, KeySource::Keyboard);
+        QVERIFY(held.pressed().test(size_t(Key::Digit5)));
+        QCOMPARE(held.pressed().count(), size_t(1));
+        held.clearPresses();
+        QVERIFY(held.pressed().none());
+
+        // Held from the keyboard, then also from a pointer: one press.
+        held.hold(Key::Up, KeySource::Keyboard);
+        held.clearPresses();
+        held.hold(Key::Up, KeySource::Pointer);
+        held.hold(Key::Up, KeySource::Keyboard);
+        QVERIFY(held.pressed().none());
+        // Let go by one source only: still held, so taking it again is no press.
+        held.release(Key::Up, KeySource::Keyboard);
+        held.hold(Key::Up, KeySource::Keyboard);
+        QVERIFY(held.pressed().none());
+        held.releaseAll(KeySource::Keyboard);
+        held.releaseAll(KeySource::Pointer);
+        held.hold(Key::Up, KeySource::Pointer);
+        QVERIFY(held.pressed().test(size_t(Key::Up)));
+    }
+
     // Holding one key holds no other, at either end of the key list.
     void keysAreHeldApart_data()
     {

@@ -4,6 +4,8 @@
 #include "corefixture.h"
 #include "runtime/pack.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -38,7 +40,39 @@ LevelData richLevel()
                              .steering = corefixture::steering(0, {QString(), QStringLiteral("5"), QString(), QString()}),
                              .start = {0, 0}});
     runtime::PathData path{.speed = 40, .mode = runtime::PathData::Mode::Loop, .points = {{10, -3}, {-2147483647, 0}}};
-    level.objects.push_back({.picture = 1, .sheet = -1, .path = path, .start = {5, 5}, .transparent = 0});
+    level.objects.push_back({.picture = 1, .sheet = -1, .path = path, .start = {5, 5}, .transparent = 0, .kind = 1});
+    level.objects[1].kind = 0;
+    level.kinds.push_back({.picture = 1, .sheet = 0, .start = {40, 50}, .transparent = runtime::rgba(255, 0, 255), .kind = 0});
+    level.kinds.push_back({.picture = 1, .path = path, .start = {5, 5}, .kind = 1});
+    using C = runtime::ConditionType;
+    using A = runtime::ActionType;
+    using V = runtime::ValueName;
+    level.events.push_back(
+        {{{.type = C::Compare, .relation = runtime::Relation::LessOrEqual, .a = {V::Value9}, .b = {std::nullopt, -2147483647 - 1}},
+          {.type = C::ZoneCount, .kind = 1, .relation = runtime::Relation::NotEqual, .value = 3, .zone = {-5, 6, 7, 0}},
+          {.type = C::KeyDoublePressed, .key = runtime::Key::Hash},
+          {.type = C::Every, .time = 2147483647}},
+         {{.type = A::Add, .target = V::PlayerSpeed, .value = -7},
+          {.type = A::Create, .kind = 0, .at = {-3, 2147483647}},
+          {.type = A::GameOver}}});
+    level.events.push_back({{{.type = C::Touches, .kind = 0}}, {}});
+    level.events.push_back({{}, {{.type = A::MoveTo, .kind = 1, .at = {1, 2}}}});
+    return level;
+}
+
+// A level with one picture, one object file and its object, and one row: "touches" that object
+// file, then "destroy" it. Its last bytes are the row's: the condition (type, kind, key, relation,
+// a, b, value, time, zone) from 63 bytes before the end, the action count 22 before it, the action
+// (type, target, value, kind, x, y) from 18 before it; the object's kind 75 before it.
+LevelData levelWithARow()
+{
+    LevelData level;
+    level.size = {8, 8};
+    level.pictures.push_back(corefixture::named('a', 1, 1));
+    level.kinds.push_back({.picture = 0, .kind = 0});
+    level.objects.push_back({.picture = 0, .kind = 0});
+    level.events.push_back({{{.type = runtime::ConditionType::Touches, .kind = 0}},
+                            {{.type = runtime::ActionType::Destroy, .kind = 0}}});
     return level;
 }
 
@@ -98,17 +132,21 @@ private slots:
         QTest::addColumn<QString>("reason");
         // The bytes of a level with one 1 x 1 picture and one steered object showing it: the start
         // at 0, the size at 4 and 8, the picture count at 12, its width and height at 16 and 20,
-        // its pixel at 24, the sheet count at 28, the object count at 32, then the object: its
-        // picture at 36, its sheet at 40, its place at 44 and 48, steering at 52, its speed at 53
-        // and its four keys at 57 to 60, no path at 61 and no transparent colour at 62.
+        // its pixel at 24, the sheet count at 28, the object file count at 32, the object count at
+        // 36, then the object: its picture at 40, its sheet at 44, its place at 48 and 52, steering
+        // at 56, its speed at 57 and its four keys at 61 to 64, no path at 65, no transparent colour
+        // at 66, no object file at 67; the event row count at 71.
         QTest::newRow("another start") << 0 << quint32(0x4c565243) << "the bytes hold no level";
         QTest::newRow("a negative width") << 4 << quint32(0xffffffff) << "the level's size is out of range";
         QTest::newRow("too many pictures") << 12 << quint32(1u << 20) << "too many pictures";
         QTest::newRow("a picture too wide") << 16 << quint32(1u << 20) << "a picture is too large";
-        QTest::newRow("an object's picture that is not there") << 36 << quint32(1) << "an object names no picture";
-        QTest::newRow("an object's picture below 0") << 36 << quint32(0xffffffff) << "an object names no picture";
-        QTest::newRow("an object's sheet that is not there") << 40 << quint32(0) << "an object names no sheet";
-        QTest::newRow("a key that is not known") << 57 << quint32(0xffffff13) << "a key is not known";
+        QTest::newRow("an object's picture that is not there") << 40 << quint32(1) << "an object names no picture";
+        QTest::newRow("an object's picture below 0") << 40 << quint32(0xffffffff) << "an object names no picture";
+        QTest::newRow("an object's sheet that is not there") << 44 << quint32(0) << "an object names no sheet";
+        QTest::newRow("a key that is not known") << 61 << quint32(0xffffff13) << "a key is not known";
+        QTest::newRow("an object file that is not there") << 67 << quint32(0) << "an object names no object file";
+        QTest::newRow("too many object files") << 32 << quint32(1u << 20) << "too many object files";
+        QTest::newRow("too many event rows") << 71 << quint32(1u << 20) << "too many event rows";
     }
 
     void refusals()
@@ -123,7 +161,7 @@ private slots:
         steering.keys[3] = runtime::Key::Hash;
         level.objects.push_back({.picture = 0, .sheet = -1, .steering = steering, .start = {1, 2}});
         QByteArray bytes = bytesOf(runtime::packLevel(level));
-        QCOMPARE(bytes.size(), 63);
+        QCOMPARE(bytes.size(), 75);
         QVERIFY(unpack(bytes).error.empty());
         littleEndian(bytes, at, value);
         const runtime::Unpacked unpacked = unpack(bytes);
@@ -131,8 +169,8 @@ private slots:
         QVERIFY(unpacked.level == LevelData());
     }
 
-    // An object on a path: its steering flag at 52, the path's at 53, its speed at 54, its way
-    // round at 58.
+    // An object on a path: its steering flag at 56, the path's at 57, its speed at 58, its way
+    // round at 62.
     void aWayRoundThatIsNotKnown()
     {
         LevelData level;
@@ -140,10 +178,75 @@ private slots:
         level.pictures.push_back(corefixture::named('a', 1, 1));
         level.objects.push_back({.picture = 0, .path = runtime::PathData{.speed = 7, .points = {{1, 1}}}});
         QByteArray bytes = bytesOf(runtime::packLevel(level));
-        QCOMPARE(bytes[53], char(1));
-        QCOMPARE(bytes[54], char(7));
-        bytes[58] = char(2);
+        QCOMPARE(bytes[57], char(1));
+        QCOMPARE(bytes[58], char(7));
+        bytes[62] = char(2);
         QCOMPARE(QString::fromStdString(unpack(bytes).error), QStringLiteral("a path's way round is not known"));
+    }
+
+    // One value of an event changed: the bytes are refused with the reason.
+    void eventRefusals_data()
+    {
+        QTest::addColumn<int>("fromEnd"); // where the new value starts, counted back from the end
+        QTest::addColumn<int>("size");    // 1 or 4 bytes
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a condition that is not known") << 63 << 1 << quint32(18) << "a condition is not known";
+        QTest::newRow("touches an object file that is not there")
+            << 62 << 4 << quint32(1) << "an event names no object file";
+        QTest::newRow("touches no object file") << 62 << 4 << quint32(0xffffffff) << "an event names no object file";
+        QTest::newRow("an object file where the condition names none")
+            << 63 << 1 << quint32(0) << "an event names an object file it does not use";
+        QTest::newRow("a key that is not known") << 58 << 1 << quint32(19) << "a key is not known";
+        QTest::newRow("a relation that is not known") << 57 << 1 << quint32(6) << "a relation is not known";
+        QTest::newRow("a value's name that is not known") << 56 << 1 << quint32(12) << "a value's name is not known";
+        QTest::newRow("the second value's name") << 51 << 1 << quint32(0xfe) << "a value's name is not known";
+        QTest::newRow("too many conditions") << 67 << 4 << quint32(1u << 20) << "too many conditions";
+        QTest::newRow("too many actions") << 22 << 4 << quint32(1u << 20) << "too many actions";
+        QTest::newRow("an action that is not known") << 18 << 1 << quint32(9) << "an action is not known";
+        QTest::newRow("an action on the timer") << 17 << 1 << quint32(2) << "an action changes the timer";
+        QTest::newRow("an action's value name") << 17 << 1 << quint32(12) << "a value's name is not known";
+        QTest::newRow("destroys an object file that is not there")
+            << 12 << 4 << quint32(1) << "an event names no object file";
+        QTest::newRow("an object file where the action names none")
+            << 18 << 1 << quint32(0) << "an event names an object file it does not use";
+        QTest::newRow("an object's object file") << 75 << 4 << quint32(2) << "an object names no object file";
+    }
+
+    void eventRefusals()
+    {
+        QFETCH(int, fromEnd);
+        QFETCH(int, size);
+        QFETCH(quint32, value);
+        QFETCH(QString, reason);
+        QByteArray bytes = bytesOf(runtime::packLevel(levelWithARow()));
+        QVERIFY(unpack(bytes).level == levelWithARow());
+        const qsizetype at = bytes.size() - fromEnd;
+        if (size == 1)
+            bytes[at] = char(value);
+        else
+            littleEndian(bytes, at, value);
+        const runtime::Unpacked unpacked = unpack(bytes);
+        QCOMPARE(QString::fromStdString(unpacked.error), reason);
+        QVERIFY(unpacked.level == LevelData());
+    }
+
+    // The fuzzer starts from the seeds: each must unpack, or it would start from refusals only,
+    // and together they must carry object files and events.
+    void fuzzSeedsUnpack()
+    {
+        const QDir seeds(QStringLiteral(BREVANTO_SOURCE_DIR "/fuzz/seeds/levelpack"));
+        const QStringList files = seeds.entryList(QDir::Files);
+        QVERIFY(!files.isEmpty());
+        bool events = false;
+        for (const QString &name : files) {
+            QFile file(seeds.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const runtime::Unpacked unpacked = unpack(file.readAll());
+            QVERIFY2(unpacked.error.empty(), qPrintable(name + QStringLiteral(": ") + QString::fromStdString(unpacked.error)));
+            events = events || (!unpacked.level.events.empty() && !unpacked.level.kinds.empty());
+        }
+        QVERIFY(events);
     }
 
     void bytesAfterTheEnd()

@@ -4,7 +4,9 @@
 #include "workspace/objectfiles.h"
 #include "level/model/levelfile.h"
 #include "play/data/levelload.h"
+#include "runtime/game.h"
 #include "runtime/world.h"
+#include "level/model/placement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,6 +111,40 @@ private slots:
         }
         QCOMPARE(QPointF(played.position.x, played.position.y), QPointF(walker.x + 50, walker.y));
         QCOMPARE(walking.size(), size_t(4));
+    }
+
+    // The coin game: the walker taking the nearest coin scores 10 in value 1; standing in the
+    // guard's way costs a life each time he comes by, and the third ends the game.
+    void coinGamePlays()
+    {
+        QTemporaryDir dir;
+        sample::createSampleWorkspace(dir.path());
+        const level::OpenedLevel opened = level::openLevel(dir.path() + QStringLiteral("/levels/coins.tmx"));
+        QVERIFY(opened.leftOut.isEmpty());
+        QCOMPARE(opened.events.size(), 4);
+        QCOMPARE(level::objectNames(opened.placements),
+                 QStringList({QStringLiteral("meadow"), QStringLiteral("coin"), QStringLiteral("guard"), QStringLiteral("walker")}));
+
+        const auto play = [&](const QList<std::pair<runtime::Key, int>> &script) {
+            auto game = std::make_unique<runtime::Game>(runtime::World(play::readLevelData(opened.placements, opened.events)));
+            for (const auto &[key, steps] : script) {
+                game->press(key, runtime::KeySource::Keyboard);
+                for (int i = 0; i < steps; ++i)
+                    game->stepOnce();
+                game->release(key, runtime::KeySource::Keyboard);
+            }
+            return game;
+        };
+        const auto scored = play({{runtime::Key::Down, 12}, {runtime::Key::Left, 70}});
+        QCOMPARE(scored->value(1), 10);
+        QCOMPARE(scored->lives(), 3);
+        QCOMPARE(scored->outcome(), runtime::Outcome::Playing);
+
+        // Left into the guard's way, then waiting for him three times.
+        const auto caught = play({{runtime::Key::Left, 80}, {runtime::Key::Star, 250}});
+        QCOMPARE(caught->lives(), 0);
+        QCOMPARE(caught->value(1), 0);
+        QCOMPARE(caught->outcome(), runtime::Outcome::GameOver);
     }
 
     void neverReplacesExistingFiles()

@@ -2,7 +2,8 @@
 // compare the page's frames with: brevanto-native-frames <level.tmx> <width>x<height> <script>
 // <folder>. The script is phases "<codes held>:<steps>" separated by ";", codes joined by "+",
 // "-" for none (e.g. "vp:10; vp+vv:5; -:3"). The folder gets frame-0.rgba before any step and
-// frame-<n>.rgba after phase n: the screen's RGBA pixels, row by row.
+// frame-<n>.rgba after phase n: the screen's RGBA pixels, row by row; and status-<n>.txt, what
+// the events keep then: "lives <n>", "value<i> <n>" for each value they use, "outcome <n>".
 #include "graphics/error.h"
 #include "level/model/levelfile.h"
 #include "play/data/levelload.h"
@@ -31,6 +32,18 @@ void writeFrame(const runtime::Image &frame, const QString &path)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char *>(frame.pixels.data()), size) != size)
         fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void writeStatus(const runtime::Game &game, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(path));
+    QTextStream out(&file);
+    out << "lives " << game.lives() << '\n';
+    for (const int n : game.valuesUsed())
+        out << "value" << n << ' ' << game.value(n) << '\n';
+    out << "outcome " << int(game.outcome()) << '\n';
 }
 
 // Holds exactly the keys of `codes` ("vp+vv", "-" for none).
@@ -65,11 +78,13 @@ int main(int argc, char *argv[])
     if (!folder.mkpath(QStringLiteral(".")))
         fail(QStringLiteral("cannot make %1").arg(args[4]));
     try {
-        runtime::Game game(runtime::World(play::readLevelData(level::openLevel(args[1]).placements)));
+        const level::OpenedLevel opened = level::openLevel(args[1]);
+        runtime::Game game(runtime::World(play::readLevelData(opened.placements, opened.events)));
         game.setScreen({width, height});
         runtime::Image frame;
         game.draw(frame);
         writeFrame(frame, folder.filePath(QStringLiteral("frame-0.rgba")));
+        writeStatus(game, folder.filePath(QStringLiteral("status-0.txt")));
         int phase = 0;
         for (const QString &step : args[3].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList parts = step.trimmed().split(QLatin1Char(':'));
@@ -82,6 +97,7 @@ int main(int argc, char *argv[])
                 game.stepOnce();
             game.draw(frame);
             writeFrame(frame, folder.filePath(QStringLiteral("frame-%1.rgba").arg(++phase)));
+            writeStatus(game, folder.filePath(QStringLiteral("status-%1.txt").arg(phase)));
         }
     } catch (const gfx::Error &error) {
         fail(error.message());

@@ -59,6 +59,40 @@ export function sampleLevel(folder) {
   return path.join(folder, 'levels', 'sample.tmx');
 }
 
+// A copy of the level at `level` whose events are `events` (rows as the level file keeps them),
+// beside the original.
+export function levelWithEvents(level, name, events) {
+  const text = fs.readFileSync(level, 'utf8');
+  const property = /<property name="events" value="[^"]*"\/>/;
+  assert.match(text, property, 'the level has events to replace');
+  const escaped = JSON.stringify(events).replaceAll('&', '&amp;').replaceAll('"', '&quot;').replaceAll('<', '&lt;');
+  const copy = path.join(path.dirname(level), `${name}.tmx`);
+  fs.writeFileSync(copy, text.replace(property, `<property name="events" value="${escaped}"/>`));
+  return copy;
+}
+
+// What the native core's events kept after each phase of a script nativeFrames ran in `folder`,
+// as the page's status line says it: "Жизни: 3   Значение 1: 10", and the end text.
+export function nativeStatus(folder, phases) {
+  const endTexts = ['', 'Уровень пройден', 'Игра окончена'];
+  const shown = [];
+  for (let n = 0; n <= phases; ++n) {
+    const lines = fs.readFileSync(path.join(folder, `status-${n}.txt`), 'utf8').trim().split('\n');
+    const parts = [];
+    let end = '';
+    for (const [name, value] of lines.map((line) => line.split(' '))) {
+      if (name === 'lives')
+        parts.push(`Жизни: ${value}`);
+      else if (name === 'outcome')
+        end = endTexts[Number(value)];
+      else
+        parts.push(`Значение ${name.slice('value'.length)}: ${value}`);
+    }
+    shown.push({line: parts.join('   '), end});
+  }
+  return shown;
+}
+
 // A copy of the level at `level` whose steered object takes other keys: `keys` gives the codes
 // for left, right, up and down. The copy sits beside the original, so its relative paths hold.
 export function levelWithKeys(level, name, keys) {

@@ -308,6 +308,35 @@ public:
         settle();
     }
 
+    // The sample's coin game, opened and played with F5: paused and started over, the walker
+    // steered down and then left into the nearest coin, step by step, so that its score shows.
+    void coinGame()
+    {
+        testsupport::answerFileDialog(m_workspace + QStringLiteral("/levels/coins.tmx"));
+        control<QAction>(m_main, "actOpenLevel")->trigger();
+        settle();
+
+        whenModal([this](QWidget *widget) {
+            QDialog *play = expectDialog(widget, "fmPlay");
+            QTest::keyClick(play, Qt::Key_P);
+            QTest::keyClick(play, Qt::Key_F5);
+            auto *step = control<QPushButton>(play, "btStep");
+            const auto walk = [&](Qt::Key key, int steps) {
+                QTest::keyPress(play, key);
+                for (int i = 0; i < steps; ++i)
+                    QTest::mouseClick(step, Qt::LeftButton);
+                QTest::keyRelease(play, key);
+            };
+            walk(Qt::Key_Down, 12);
+            walk(Qt::Key_Left, 70);
+            settle();
+            m_shooter.shoot(play, QStringLiteral("play-coins"));
+            QTest::keyClick(play, Qt::Key_Escape);
+        });
+        control<QAction>(m_main, "actPlayLevel")->trigger();
+        settle();
+    }
+
 private:
     // Without a text cursor blinking in whichever field last had the focus.
     void shootMainWindow(const QString &name)
@@ -459,6 +488,7 @@ int main(int argc, char *argv[])
         [&] { tour.fileMenu(); },
         [&] { tour.movementDialogs(); },
         [&] { tour.playWindow(); },
+        [&] { tour.coinGame(); },
     };
     for (const auto &step : steps) {
         step();

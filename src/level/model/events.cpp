@@ -34,6 +34,11 @@ QString quoted(const QString &text)
 
 } // namespace
 
+QString valueCaption(const QString &name)
+{
+    return valueText(name);
+}
+
 const QStringList &conditionTypes()
 {
     static const QStringList types{
@@ -166,6 +171,18 @@ QString describeAction(const EventItem &item)
     if (t == QLatin1String("game-over"))
         return QCoreApplication::translate("Events", "Закончить игру");
     return t;
+}
+
+int rowNaming(const Events &events, const QString &object)
+{
+    if (object.isEmpty())
+        return 0;
+    for (qsizetype r = 0; r < events.size(); ++r)
+        for (const QList<EventItem> *items : {&events[r].conditions, &events[r].actions})
+            for (const EventItem &item : *items)
+                if (item.object == object)
+                    return int(r) + 1;
+    return 0;
 }
 
 QStringList valuesUsed(const Events &events)

@@ -57,8 +57,13 @@ const QStringList &relations();
 // 0:10,00", translated.
 QString describeCondition(const EventItem &item);
 QString describeAction(const EventItem &item);
+// How a named value reads: "жизни", "скорость игрока", "таймер", "значение 1", translated.
+QString valueCaption(const QString &name);
 // A time in hundredths as minutes, seconds and hundredths: "1:05,30".
 QString timeText(int hundredths);
+
+// The first row (1-based) with a condition or action that names object file `object`; 0 for none.
+int rowNaming(const Events &events, const QString &object);
 
 // The numbered values the events read or write ("value1" ... "value9"), sorted, each once.
 QStringList valuesUsed(const Events &events);

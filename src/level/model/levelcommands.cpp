@@ -101,9 +101,27 @@ void OrderCommand::redo()
     m_document.m_placements.move(m_from - 1, m_to - 1);
 }
 
+EventsCommand::EventsCommand(LevelDocument &document, const Events &after)
+    //: Undo step name, shown after "Отменить" or "Повторить" in the Правка menu.
+    : QUndoCommand(QCoreApplication::translate("LevelCommands", "изменение событий")), m_document(document),
+      m_before(document.events()), m_after(after)
+{
+}
+
+void EventsCommand::undo()
+{
+    m_document.m_events = m_before;
+}
+
+void EventsCommand::redo()
+{
+    m_document.m_events = m_after;
+}
+
 ReplaceLevelCommand::ReplaceLevelCommand(LevelDocument &document, const QString &text,
-                                         const QList<Placement> &placements, const LevelFileName &file)
-    : QUndoCommand(text), m_document(document), m_placements(placements), m_file(file)
+                                         const QList<Placement> &placements, const Events &events,
+                                         const LevelFileName &file)
+    : QUndoCommand(text), m_document(document), m_placements(placements), m_events(events), m_file(file)
 {
 }
 
@@ -111,6 +129,7 @@ ReplaceLevelCommand::ReplaceLevelCommand(LevelDocument &document, const QString 
 void ReplaceLevelCommand::swap()
 {
     std::swap(m_document.m_placements, m_placements);
+    std::swap(m_document.m_events, m_events);
     std::swap(m_document.m_file, m_file);
 }
 

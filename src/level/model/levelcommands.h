@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/model/events.h"
 #include "level/model/levelstate.h"
 
 #include <QUndoCommand>
@@ -79,11 +80,24 @@ private:
     int m_to;
 };
 
+// The level's events replaced by an edit in the events editor.
+class EventsCommand : public QUndoCommand {
+public:
+    EventsCommand(LevelDocument &document, const Events &after);
+    void undo() override;
+    void redo() override;
+
+private:
+    LevelDocument &m_document;
+    Events m_before;
+    Events m_after;
+};
+
 // A new level or an opened one replacing the level before it.
 class ReplaceLevelCommand : public QUndoCommand {
 public:
     ReplaceLevelCommand(LevelDocument &document, const QString &text, const QList<Placement> &placements,
-                        const LevelFileName &file);
+                        const Events &events, const LevelFileName &file);
     void undo() override;
     void redo() override;
 
@@ -92,6 +106,7 @@ private:
 
     LevelDocument &m_document;
     QList<Placement> m_placements;
+    Events m_events;
     LevelFileName m_file;
 };
 

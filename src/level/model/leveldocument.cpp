@@ -4,6 +4,7 @@
 #include "level/model/levelcommands.h"
 #include "level/model/levelfile.h"
 #include "level/model/levelrender.h"
+#include "level/model/placement.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,7 @@ namespace level {
 bool LevelDocument::hasUnsavedChanges() const
 {
     if (m_file.path.isEmpty())
-        return !m_placements.isEmpty();
+        return !m_placements.isEmpty() || !m_events.isEmpty();
     return !m_history.isClean();
 }
 
@@ -36,6 +37,14 @@ void LevelDocument::finishMove(int index, QPoint from)
 
 void LevelDocument::remove(int index)
 {
+    const QString name = objectName(placement(index));
+    const int row = rowNaming(m_events, name);
+    if (row > 0 && objectNames(m_placements.mid(0, index - 1) + m_placements.mid(index)).indexOf(name) < 0)
+        throw gfx::Error(QCoreApplication::translate("Placement",
+                                                     "\"%1\" was not deleted: it is the level's last object "
+                                                     "\"%1\", and event row %2 names it")
+                             .arg(name)
+                             .arg(row));
     m_history.push(new DeleteCommand(*this, index));
 }
 
@@ -52,14 +61,20 @@ void LevelDocument::reorder(int index, Order order)
         m_history.push(new OrderCommand(*this, index, to, int(order)));
 }
 
+void LevelDocument::setEvents(const Events &events)
+{
+    if (events != m_events)
+        m_history.push(new EventsCommand(*this, events));
+}
+
 void LevelDocument::newLevel(const QString &stepName)
 {
-    m_history.push(new ReplaceLevelCommand(*this, stepName, {}, {}));
+    m_history.push(new ReplaceLevelCommand(*this, stepName, {}, {}, {}));
 }
 
 void LevelDocument::openLevel(const QString &stepName, const QString &path, const OpenedLevel &opened)
 {
-    m_history.push(new ReplaceLevelCommand(*this, stepName, opened.placements,
+    m_history.push(new ReplaceLevelCommand(*this, stepName, opened.placements, opened.events,
                                            LevelFileName{path, !opened.leftOut.isEmpty()}));
     if (opened.leftOut.isEmpty())
         m_history.setClean();
@@ -67,7 +82,7 @@ void LevelDocument::openLevel(const QString &stepName, const QString &path, cons
 
 void LevelDocument::save(const QString &path)
 {
-    saveLevel(path, m_placements);
+    saveLevel(path, m_placements, m_events);
     m_file = LevelFileName{path, false};
     m_history.setClean();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/model/events.h"
 #include "level/model/levelstate.h"
 #include "level/model/palette.h"
 
@@ -12,8 +13,8 @@ namespace level {
 class OpenedPicture;
 struct OpenedLevel;
 
-// The level being edited: its placed objects in drawing order, the palette they are picked from,
-// its file and its undo history. The level editor, the main window's file commands and play all
+// The level being edited: its placed objects in drawing order, its events, the palette they are
+// picked from, its file and its undo history. The level editor, the main window's file commands and play all
 // work on one document. Every change a designer makes is one undo step, made by pushing it.
 class LevelDocument {
 public:
@@ -21,6 +22,9 @@ public:
     // Placed object `index` (1-based); the index must name one.
     const Placement &placement(int index) const { return m_placements[index - 1]; }
     bool holds(int index) const { return index >= 1 && index <= m_placements.size(); }
+
+    // The level's event rows, top to bottom.
+    const Events &events() const { return m_events; }
 
     Palette &palette() { return m_palette; }
     const Palette &palette() const { return m_palette; }
@@ -42,13 +46,17 @@ public:
     void place(const Placement &placed);
     // Placed object `index` was dragged from `from` to where it is now.
     void finishMove(int index, QPoint from);
+    // Refused with gfx::Error, nothing changed, when the object is the last of its object file on
+    // the level and an event names that file: the level's file could not be read again.
     void remove(int index);
     void setMovement(int index, const Movement &movement);
     // Moves placed object `index` to the end of the drawing order, over every other (front), or
     // to its start, under every other (back); nothing when it is there already.
     enum class Order { Front, Back };
     void reorder(int index, Order order);
-    // Empties the level: nothing placed and no file. The palette keeps its entries.
+    // Replaces the level's events; nothing when they are the same.
+    void setEvents(const Events &events);
+    // Empties the level: nothing placed, no events and no file. The palette keeps its entries.
     void newLevel(const QString &stepName);
     // Replaces the level with the one read from `path`; unless the file held more than the level
     // keeps, the opened level is its file's content and so is clean.
@@ -73,8 +81,10 @@ private:
     friend class MovementCommand;
     friend class ReplaceLevelCommand;
     friend class OrderCommand;
+    friend class EventsCommand;
 
     QList<Placement> m_placements;
+    Events m_events;
     Palette m_palette;
     LevelFileName m_file;
     QUndoStack m_history;

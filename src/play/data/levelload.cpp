@@ -3,7 +3,9 @@
 #include "graphics/error.h"
 #include "level/model/bmpblit.h"
 #include "level/model/coveredspans.h"
+#include "level/model/placement.h"
 #include "mapfiles/mapreader.h"
+#include "play/data/eventdata.h"
 #include "play/data/images.h"
 #include "play/data/parallel.h"
 #include "play/data/sheetdata.h"
@@ -225,12 +227,15 @@ private:
 
 } // namespace
 
-runtime::LevelData readLevelData(const QList<level::Placement> &placements)
+runtime::LevelData readLevelData(const QList<level::Placement> &placements, const level::Events &events)
 {
     Files files(placements);
+    const QStringList kinds = level::objectNames(placements);
     runtime::LevelData level;
     level.size = {level::canvasWidth, level::canvasHeight};
     level.objects.reserve(size_t(placements.size()));
+    level.kinds.resize(size_t(kinds.size()));
+    std::vector<bool> kindSeen(size_t(kinds.size()));
     for (const level::Placement &p : placements) {
         runtime::ObjectData object;
         object.picture = files.picture(p.picturePath);
@@ -240,9 +245,18 @@ runtime::LevelData readLevelData(const QList<level::Placement> &placements)
         object.path = pathOf(p.movement);
         object.transparent = pixelOf(p.transparent);
         object.start = {p.x, p.y};
+        const QString name = level::objectName(p);
+        object.kind = name.isEmpty() ? -1 : int(kinds.indexOf(name));
+        if (object.kind >= 0 && !kindSeen[size_t(object.kind)]) {
+            kindSeen[size_t(object.kind)] = true;
+            runtime::ObjectData &kind = level.kinds[size_t(object.kind)];
+            kind = object;
+            kind.steering.reset();
+        }
         level.objects.push_back(object);
     }
     level.pictures = files.takePictures();
+    level.events = eventData(events, kinds);
     return level;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/model/events.h"
 #include "level/model/levelstate.h"
 #include "runtime/leveldata.h"
 
@@ -13,6 +14,9 @@ namespace play {
 // one with a transparent colour drawn without it. Each file is read once however
 // many objects use it. The first file that cannot be read, in placement order (an object's
 // picture, then its object file, strip and tileset), throws gfx::Error naming it.
-runtime::LevelData readLevelData(const QList<level::Placement> &placements);
+// The level's object files (level::objectNames order) are its kinds: each object knows the index of
+// its own, and each kind is the first placed object of its file, which a create action copies.
+// `events` become the core's rows (see play::eventData).
+runtime::LevelData readLevelData(const QList<level::Placement> &placements, const level::Events &events = {});
 
 } // namespace play

@@ -11,9 +11,9 @@
 namespace play {
 
 void exportLevelPage(const QList<level::Placement> &placements, const QString &title, QSize screen,
-                     const QString &path)
+                     const QString &path, const level::Events &events)
 {
-    const std::vector<std::uint8_t> packed = runtime::packLevel(readLevelData(placements));
+    const std::vector<std::uint8_t> packed = runtime::packLevel(readLevelData(placements, events));
     WebPageContent content;
     content.title = title;
     content.screen = screen;
@@ -25,7 +25,7 @@ void exportLevelPage(const QList<level::Placement> &placements, const QString &t
 void exportLevelFile(const QString &levelPath, QSize screen, const QString &path)
 {
     const level::OpenedLevel opened = level::openLevel(levelPath);
-    exportLevelPage(opened.placements, QFileInfo(levelPath).completeBaseName(), screen, path);
+    exportLevelPage(opened.placements, QFileInfo(levelPath).completeBaseName(), screen, path, opened.events);
 }
 
 } // namespace play

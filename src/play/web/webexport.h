@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/model/events.h"
 #include "level/model/levelstate.h"
 
 #include <QList>
@@ -9,12 +10,12 @@
 // Writing a level as a web page that plays it.
 namespace play {
 
-// Writes the page that plays `placements` on a screen of `screen` pixels, titled `title`, to
-// `path` in one step. Every file the level needs is read first: one that cannot be read throws
+// Writes the page that plays `placements` with their `events` on a screen of `screen` pixels,
+// titled `title`, to `path` in one step. Every file the level needs is read first: one that cannot be read throws
 // gfx::Error naming it, and so does a target that cannot be written; either way nothing is
 // written and a file already at `path` stays as it was.
 void exportLevelPage(const QList<level::Placement> &placements, const QString &title, QSize screen,
-                     const QString &path);
+                     const QString &path, const level::Events &events = {});
 
 // The same for the level file at `levelPath`, titled with the level's name (its file's name
 // without the folder and the extension).

@@ -6,9 +6,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,40 @@ EMSCRIPTEN_KEEPALIVE int brevanto_width()
 EMSCRIPTEN_KEEPALIVE int brevanto_height()
 {
     return game ? game->screen().height : 0;
+}
+
+// The lives the events keep (3 at the start), 0 without a game.
+EMSCRIPTEN_KEEPALIVE int brevanto_lives()
+{
+    return game ? game->lives() : 0;
+}
+
+// value1 ... value9 by their number `n`; 0 for another number or without a game.
+EMSCRIPTEN_KEEPALIVE int brevanto_value(int n)
+{
+    return game ? game->value(n) : 0;
+}
+
+// 1 when the events compare, set or add to value `n` (1 ... 9), so that the page shows it; else 0.
+EMSCRIPTEN_KEEPALIVE int brevanto_value_used(int n)
+{
+    if (!game)
+        return 0;
+    const std::vector<int> &used = game->valuesUsed();
+    return std::find(used.begin(), used.end(), n) != used.end() ? 1 : 0;
+}
+
+// 1 when the level has events (and so lives to show), else 0.
+EMSCRIPTEN_KEEPALIVE int brevanto_has_events()
+{
+    return game && game->hasEvents() ? 1 : 0;
+}
+
+// 0 while the level plays, 1 once it ended ("Уровень пройден"), 2 once the game is over ("Игра
+// окончена"); from then on no step runs.
+EMSCRIPTEN_KEEPALIVE int brevanto_outcome()
+{
+    return game ? int(game->outcome()) : 0;
 }
 
 } // extern "C"

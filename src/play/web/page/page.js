@@ -9,6 +9,8 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const keypad = document.getElementById('keypad');
+  const status = document.getElementById('status');
+  const end = document.getElementById('end');
   const game = document.getElementById('game');
   canvas.width = screenWidth;
   canvas.height = screenHeight;
@@ -57,13 +59,15 @@
   // The screen's whole factor and the keypad's scale for a page of that size: the largest whole
   // factor with which the screen and the keypad (at its own size) both fit, at least 1; the
   // keypad then grows into the room left, in proportion, beside the screen no taller than it.
-  // `edge` pixels stay free around them and `gap` between them, as page.css lays them out.
+  // `edge` pixels stay free around them and `gap` between them, as page.css lays them out; a
+  // level with events also keeps `statusHeight` under the screen for its status line.
   const edge = 4;
   const gap = 8;
+  let statusHeight = 0;
   function layoutFor(pageWidth, pageHeight) {
     const portrait = pageHeight >= pageWidth;
     const width = pageWidth - 2 * edge;
-    const height = pageHeight - 2 * edge;
+    const height = pageHeight - 2 * edge - statusHeight;
     const fits = (factor) => portrait
       ? screenWidth * factor <= width && screenHeight * factor + gap + keypadHeight <= height
       : screenWidth * factor + gap + keypadWidth <= width && screenHeight * factor <= height;
@@ -149,6 +153,22 @@
     const at = core._brevanto_frame();
     image.data.set(core.HEAPU8.subarray(at, at + screenWidth * screenHeight * 4));
     context.putImageData(image, 0, 0);
+    showStatus();
+  }
+
+  // The texts of the play window: lives and the values the events use, and the level's end.
+  const endTexts = ['', 'Уровень пройден', 'Игра окончена'];
+  function showStatus() {
+    if (status.hidden)
+      return;
+    const parts = [`Жизни: ${core._brevanto_lives()}`];
+    for (let n = 1; n <= 9; ++n)
+      if (core._brevanto_value_used(n))
+        parts.push(`Значение ${n}: ${core._brevanto_value(n)}`);
+    status.textContent = parts.join('   ');
+    const outcome = core._brevanto_outcome();
+    end.hidden = outcome === 0;
+    end.firstElementChild.textContent = endTexts[outcome] ?? '';
   }
 
   // Real time: each animation frame runs the steps the time asks for; a page that is hidden or
@@ -347,6 +367,10 @@
     layout() {
       return {...layout};
     },
+    // What the line under the screen and the band over it say, as the player reads them.
+    status() {
+      return {line: status.hidden ? '' : status.textContent, end: end.hidden ? '' : end.textContent};
+    },
   };
 
   (async () => {
@@ -363,6 +387,11 @@
         throw new Error(loading.UTF8ToString(loading._brevanto_error()));
       // Keys, steps and frames reach only a core that holds the level.
       core = loading;
+      if (core._brevanto_has_events()) {
+        status.hidden = false;
+        statusHeight = status.offsetHeight;
+        layOut();
+      }
       draw();
       run();
       announceReady();
