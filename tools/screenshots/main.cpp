@@ -335,6 +335,10 @@ public:
         });
         control<QAction>(m_main, "actPlayLevel")->trigger();
         settle();
+
+        // Its rules in the events editor, the mark under kind 1 telling its actions.
+        click(control<ui::SpeedButton>(m_main, "SpeedButton3"));
+        shootMainWindow(QStringLiteral("events-coins"));
     }
 
 private:
