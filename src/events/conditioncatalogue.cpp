@@ -14,7 +14,7 @@ std::vector<ConditionCategory> conditionCatalogue()
          {{"N1", QCoreApplication::translate("ConditionCatalogue", "Всегда"), QStringLiteral("always")},
           {"N2", QCoreApplication::translate("ConditionCatalogue", "Никогда"), QStringLiteral("never")},
           {"N19", QCoreApplication::translate("ConditionCatalogue", "Сравнение двух значений"), QStringLiteral("compare")}}},
-        {"imEvent2", 56, 2, "PopupMenu2", {{"N14", QStringLiteral("---------")}}},
+        {"imEvent2", 56, 2, "PopupMenu2", {{"N14", QStringLiteral("---------"), QString()}}},
         {"imEvent3", 104, 3, "PopupMenu3",
          {{"N4", QCoreApplication::translate("ConditionCatalogue", "Начало уровня"), QStringLiteral("level-start")},
           {"N5", QCoreApplication::translate("ConditionCatalogue", "Конец уровня"), QStringLiteral("level-end")}}},
