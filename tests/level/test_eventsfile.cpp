@@ -114,7 +114,7 @@ private slots:
     {
         m_ws = std::make_unique<testsupport::TempWorkspace>();
         QVERIFY(QDir().mkpath(m_ws->objects()) && QDir().mkpath(m_ws->file(QStringLiteral("levels"))));
-        for (const QString name : {QStringLiteral("coin"), QStringLiteral("hero")}) {
+        for (const QString &name : {QStringLiteral("coin"), QStringLiteral("hero")}) {
             level::Placement p;
             p.picturePath = m_ws->objects() + QLatin1Char('/') + name + QStringLiteral(".bmp");
             p.objectFile = m_ws->objects() + QLatin1Char('/') + name + QStringLiteral(".bvt");

@@ -80,13 +80,13 @@ private slots:
         mapfiles::Tile hero;
         hero.id = 0;
         hero.type = QStringLiteral("active");
-        hero.image = {path(QStringLiteral("objects/герой 1.bmp")), 64, 48};
+        hero.image = {path(QStringLiteral("objects/герой 1.bmp")), 64, 48, QString()};
         hero.properties = {{QStringLiteral("object"), mapfiles::fileType, path(QStringLiteral("objects/герой 1.bvt"))},
                            {QStringLiteral("note"), QString(), QStringLiteral("a < b & \"c\"")}};
         mapfiles::Tile sky;
         sky.id = 1;
         sky.type = QStringLiteral("fon");
-        sky.image = {path(QStringLiteral("sky.bmp")), 32, 16};
+        sky.image = {path(QStringLiteral("sky.bmp")), 32, 16, QString()};
         ts.tiles = {hero, sky};
         map.tilesets = {ts};
         mapfiles::ObjectGroup group;
@@ -152,7 +152,7 @@ private slots:
         ts.tileHeight = 24;
         ts.tileCount = 20;
         ts.columns = 20;
-        ts.image = {path(QStringLiteral("walker-frames.png")), 320, 24};
+        ts.image = {path(QStringLiteral("walker-frames.png")), 320, 24, QString()};
         ts.properties = {{QStringLiteral("frames"), QStringLiteral("int"), QStringLiteral("4")}};
         mapfiles::Tile right;
         right.id = 4;
@@ -340,7 +340,7 @@ private slots:
         ts.tileHeight = 8;
         ts.tileCount = 6;
         ts.columns = 3;
-        ts.image = {path(QStringLiteral("tiles.png")), 48, 16};
+        ts.image = {path(QStringLiteral("tiles.png")), 48, 16, QString()};
         map.tilesets = {ts};
         map.tileLayers = {{1, QStringLiteral("fon"), 3, 2, {1, 0, 6, 2, 2, 0}}};
         const QString file = path(QStringLiteral("layer.tmx"));
