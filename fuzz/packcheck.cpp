@@ -1,4 +1,4 @@
-// The fuzz check of a level packed for a web page.
+// The fuzz check of a game packed for a web page.
 #include "fuzz/readerchecks.h"
 
 #include "fuzz/checksupport.h"
@@ -14,17 +14,17 @@ QString checkLevelPack(const QByteArray &input)
     // An exact copy, so a read past the end is a read past an allocation.
     const auto bytes = std::make_unique<std::uint8_t[]>(size_t(std::max<qsizetype>(input.size(), 1)));
     std::copy(input.cbegin(), input.cend(), bytes.get());
-    runtime::Unpacked unpacked = runtime::unpackLevel(bytes.get(), size_t(input.size()));
+    runtime::UnpackedGame unpacked = runtime::unpackGame(bytes.get(), size_t(input.size()));
     if (!unpacked.error.empty()) {
         reportRefusal(QString::fromStdString(unpacked.error));
-        if (unpacked.level != runtime::LevelData())
-            return QStringLiteral("a refused pack still gave a level");
+        if (unpacked.game != runtime::GameData())
+            return QStringLiteral("a refused pack still gave a game");
         return QString();
     }
-    const std::vector<std::uint8_t> again = runtime::packLevel(unpacked.level);
+    const std::vector<std::uint8_t> again = runtime::packGame(unpacked.game);
     if (QByteArray(reinterpret_cast<const char *>(again.data()), qsizetype(again.size())) != input)
-        return QStringLiteral("the level packs again to other bytes");
-    runtime::Game game{runtime::World(std::move(unpacked.level))};
+        return QStringLiteral("the game packs again to other bytes");
+    runtime::Game game{std::move(unpacked.game)};
     game.setScreen({31, 17});
     runtime::HeldKeys held;
     for (int key = 0; key < runtime::keyCount; ++key)

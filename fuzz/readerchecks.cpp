@@ -138,6 +138,7 @@ EntryPoint entryPoint(const QString &name)
         {QStringLiteral("levelfile"), checkLevelFile},
         {QStringLiteral("composition"), checkCompositionFile},
         {QStringLiteral("levelpack"), checkLevelPack},
+        {QStringLiteral("world"), checkWorldFile},
     };
     for (const auto &target : targets)
         if (target.name == name)

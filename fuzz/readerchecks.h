@@ -55,4 +55,9 @@ QString checkCompositionFile(const QByteArray &input);
 // it does not refuse pack again to the same bytes, and the level plays and draws.
 QString checkLevelPack(const QByteArray &input);
 
+// "world": the game's world file, with the input saved as a .world file beside the few levels it
+// can name: a refusal, or stages that are existing level files and that the world written again
+// gives back in the same order.
+QString checkWorldFile(const QByteArray &input);
+
 } // namespace fuzz

@@ -874,6 +874,69 @@
     </message>
 </context>
 <context>
+    <name>GameWorld</name>
+    <message>
+        <source>изменение игры</source>
+        <translation>change of the game</translation>
+    </message>
+    <message>
+        <source>A game has at most %1 stages</source>
+        <translation>A game has at most %1 stages</translation>
+    </message>
+    <message>
+        <source>The comment cannot be kept in &quot;%1&quot;: the file holds what a level does not keep (%2)</source>
+        <translation>The comment cannot be kept in &quot;%1&quot;: the file holds what a level does not keep (%2)</translation>
+    </message>
+    <message>
+        <source>a world file is at most %1 bytes</source>
+        <translation>a world file is at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>the world is no JSON: %1</source>
+        <translation>the world is no JSON: %1</translation>
+    </message>
+    <message>
+        <source>the file is no world: its JSON object has no &quot;type&quot;: &quot;world&quot;</source>
+        <translation>the file is no world: its JSON object has no &quot;type&quot;: &quot;world&quot;</translation>
+    </message>
+    <message>
+        <source>the world has no list of maps</source>
+        <translation>the world has no list of maps</translation>
+    </message>
+    <message>
+        <source>it is no JSON object</source>
+        <translation>it is no JSON object</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>it names no file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no level: a stage is a .tmx file</source>
+        <translation>&quot;%1&quot; is no level: a stage is a .tmx file</translation>
+    </message>
+    <message>
+        <source>the level &quot;%1&quot; does not exist</source>
+        <translation>the level &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>its width and height are not above 0</source>
+        <translation>its width and height are not above 0</translation>
+    </message>
+    <message>
+        <source>map %1: %2</source>
+        <translation>map %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>the world holds %1 maps; a game has at most %2 stages</source>
+        <translation>the world holds %1 maps; a game has at most %2 stages</translation>
+    </message>
+</context>
+<context>
     <name>KeyChooser</name>
     <message>
         <source>вверх</source>
@@ -1276,6 +1339,18 @@ movement settings</translation>
         <source>уровень</source>
         <extracomment>The name of a level without a file, for its web page and the page&apos;s title.</extracomment>
         <translation>level</translation>
+    </message>
+    <message>
+        <source>Играть игру</source>
+        <translation>Play the game</translation>
+    </message>
+    <message>
+        <source>Экспорт игры для браузера...</source>
+        <translation>Export the game for the browser...</translation>
+    </message>
+    <message>
+        <source>Игры ещё нет: расставьте уровни по этапам в редакторе сценария (%1)</source>
+        <translation>There is no game yet: put levels in order as stages in the script editor (%1)</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1896,20 @@ movement settings</translation>
         <source>Игра окончена</source>
         <translation>Game over</translation>
     </message>
+    <message>
+        <source>Игра пройдена</source>
+        <translation>Game complete</translation>
+    </message>
 </context>
 <context>
     <name>PlayWorld</name>
     <message>
         <source>a picture of %1 x %2 pixels does not fit in memory</source>
         <translation>a picture of %1 x %2 pixels does not fit in memory</translation>
+    </message>
+    <message>
+        <source>The game has no stage to play</source>
+        <translation>The game has no stage to play</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1971,30 @@ movement settings</translation>
         <source>Редактор событий</source>
         <translation>Event editor</translation>
     </message>
+    <message>
+        <source>Уровни (*.tmx)</source>
+        <translation>Levels (*.tmx)</translation>
+    </message>
+    <message>
+        <source>выбрать уровень...</source>
+        <translation>choose level...</translation>
+    </message>
+    <message>
+        <source>новый этап</source>
+        <translation>new stage</translation>
+    </message>
+    <message>
+        <source>удалить этап</source>
+        <translation>delete stage</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>down</translation>
+    </message>
 </context>
 <context>
     <name>SpriteTileset</name>
@@ -1898,6 +2005,13 @@ movement settings</translation>
     <message>
         <source>A picture of %1 x %2 pixels is too large to make</source>
         <translation>A picture of %1 x %2 pixels is too large to make</translation>
+    </message>
+</context>
+<context>
+    <name>StageRows</name>
+    <message>
+        <source>Двойной щелчок изменяет комментарий</source>
+        <translation>A double click edits the comment</translation>
     </message>
 </context>
 <context>

@@ -874,6 +874,69 @@
     </message>
 </context>
 <context>
+    <name>GameWorld</name>
+    <message>
+        <source>изменение игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game has at most %1 stages</source>
+        <translation>В игре не больше %1 этапов</translation>
+    </message>
+    <message>
+        <source>The comment cannot be kept in &quot;%1&quot;: the file holds what a level does not keep (%2)</source>
+        <translation>Комментарий нельзя сохранить в «%1»: в файле есть то, чего уровень не хранит (%2)</translation>
+    </message>
+    <message>
+        <source>a world file is at most %1 bytes</source>
+        <translation>файл мира не больше %1 байт</translation>
+    </message>
+    <message>
+        <source>the world is no JSON: %1</source>
+        <translation>мир — не JSON: %1</translation>
+    </message>
+    <message>
+        <source>the file is no world: its JSON object has no &quot;type&quot;: &quot;world&quot;</source>
+        <translation>файл — не мир: в его JSON-объекте нет «&quot;type&quot;: &quot;world&quot;»</translation>
+    </message>
+    <message>
+        <source>the world has no list of maps</source>
+        <translation>в мире нет списка карт</translation>
+    </message>
+    <message>
+        <source>it is no JSON object</source>
+        <translation>это не JSON-объект</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>в ней не назван файл</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no level: a stage is a .tmx file</source>
+        <translation>«%1» — не уровень: этап — это файл .tmx</translation>
+    </message>
+    <message>
+        <source>the level &quot;%1&quot; does not exist</source>
+        <translation>уровня «%1» нет</translation>
+    </message>
+    <message>
+        <source>its width and height are not above 0</source>
+        <translation>её ширина и высота не больше 0</translation>
+    </message>
+    <message>
+        <source>map %1: %2</source>
+        <translation>карта %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>the world holds %1 maps; a game has at most %2 stages</source>
+        <translation>в мире %1 карт, а в игре не больше %2 этапов</translation>
+    </message>
+</context>
+<context>
     <name>KeyChooser</name>
     <message>
         <source>вверх</source>
@@ -1274,6 +1337,18 @@
     <message>
         <source>уровень</source>
         <extracomment>The name of a level without a file, for its web page and the page&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Играть игру</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт игры для браузера...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игры ещё нет: расставьте уровни по этапам в редакторе сценария (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1823,12 +1898,20 @@
         <source>Игра окончена</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Игра пройдена</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayWorld</name>
     <message>
         <source>a picture of %1 x %2 pixels does not fit in memory</source>
         <translation>изображение %1 x %2 пикселей не помещается в памяти</translation>
+    </message>
+    <message>
+        <source>The game has no stage to play</source>
+        <translation>В игре нет этапов</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1973,30 @@
         <source>Редактор событий</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Уровни (*.tmx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выбрать уровень...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>новый этап</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>удалить этап</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpriteTileset</name>
@@ -1900,6 +2007,13 @@
     <message>
         <source>A picture of %1 x %2 pixels is too large to make</source>
         <translation>Изображение размером %1 × %2 пикс. слишком велико, чтобы его создать</translation>
+    </message>
+</context>
+<context>
+    <name>StageRows</name>
+    <message>
+        <source>Двойной щелчок изменяет комментарий</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,9 @@ StartRequest parseCommandLine(const QStringList &arguments, const QString &envir
     const QCommandLineOption exportOption(
         QStringLiteral("export-web"),
         QStringLiteral("Writes the level in <level> (a .tmx file) as one web page that plays it, to the file named "
-                       "after it, e.g. --export-web levels/first.tmx first.html, and exits without opening a window."),
+                       "after it, e.g. --export-web levels/first.tmx first.html, and exits without opening a window. "
+                       "Given the game's world file (game.world), the page plays the whole game, its stages in "
+                       "order."),
         QStringLiteral("level"));
     const QCommandLineOption screenOption(
         QStringLiteral("screen"),

@@ -5,6 +5,9 @@
 #include "app/language.h"
 #include "graphics/error.h"
 #include "play/web/webexport.h"
+#include "script/model/gameworld.h"
+
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -12,7 +15,13 @@ int exportFromCommandLine(const StartRequest &request)
 {
     const language::Translations translations(request.language);
     try {
-        play::exportLevelFile(request.exportLevel, request.exportScreen, request.exportPage);
+        // A world file is the whole game: its stages in order, titled with the world's name.
+        if (request.exportLevel.endsWith(QLatin1String(".world"), Qt::CaseInsensitive))
+            play::exportGamePage(script::stageLevelPaths(request.exportLevel),
+                                 QFileInfo(request.exportLevel).completeBaseName(), request.exportScreen,
+                                 request.exportPage);
+        else
+            play::exportLevelFile(request.exportLevel, request.exportScreen, request.exportPage);
     } catch (const gfx::Error &error) {
         // The message names the file; it goes on one line whatever line ends it holds.
         QString line = error.message();

@@ -76,8 +76,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    // The level's history outlives the menu items it updates while the children are deleted.
+    // The level's history outlives the menu items it updates while the children are deleted, and
+    // the game's is deleted with them.
     disconnect(&m_level.history(), nullptr, this, nullptr);
+    disconnect(&m_scriptEditor->game().history(), nullptr, this, nullptr);
     if (s_newest == this)
         ws::setWorkingDirectoryAccessor(nullptr);
 }
@@ -135,11 +137,12 @@ void MainWindow::buildPlayMenu()
     m_exportWebItem = menuItem(m_playMenu, "actExportWeb", tr("Экспорт для браузера..."), {});
     m_exportWebDialog.filter = tr("Веб-страница (*.html)");
     m_exportWebDialog.defaultSuffix = QStringLiteral("html");
+    buildGameItems();
 }
 
 void MainWindow::showHistory()
 {
-    const QUndoStack *history = &m_level.history();
+    const QUndoStack *history = gameHistoryShown() ? &m_scriptEditor->game().history() : &m_level.history();
     const QString undoStep = history->undoText();
     const QString redoStep = history->redoText();
     m_undoItem->setText(undoStep.isEmpty() ? tr("Отменить") : tr("Отменить %1").arg(undoStep));
@@ -195,9 +198,10 @@ void MainWindow::connectHandlers()
     ui::connectGuarded0(m_editBackgroundItem, &QAction::triggered, this, &MainWindow::editBackground);
     ui::connectGuarded0(m_playLevelItem, &QAction::triggered, this, &MainWindow::playLevel);
     ui::connectGuarded0(m_exportWebItem, &QAction::triggered, this, &MainWindow::exportWeb);
-    ui::connectGuardedCall(m_undoItem, &QAction::triggered, this, [this] { m_levelEditor->undo(); });
-    ui::connectGuardedCall(m_redoItem, &QAction::triggered, this, [this] { m_levelEditor->redo(); });
+    ui::connectGuarded0(m_undoItem, &QAction::triggered, this, &MainWindow::undo);
+    ui::connectGuarded0(m_redoItem, &QAction::triggered, this, &MainWindow::redo);
     connect(&m_level.history(), &QUndoStack::indexChanged, this, &MainWindow::showHistory);
+    connectGameHandlers();
     showHistory();
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::levelEditorRequested, this, &MainWindow::showLevelEditor);
     ui::connectGuarded0(m_scriptEditor, &ScriptEditor::eventsEditorRequested, this, &MainWindow::showEventsEditor);
@@ -210,6 +214,7 @@ void MainWindow::startEditors()
     m_eventsEditor->hide();
     m_levelEditor->hide();
     m_scriptEditor->show();
+    showHistory();
     m_eventsEditor->start();
     m_scriptEditor->start();
     m_levelEditor->start();
@@ -221,11 +226,14 @@ void MainWindow::showEditor(const QString &caption, QWidget *shown)
     for (QWidget *frame : {static_cast<QWidget *>(m_scriptEditor), static_cast<QWidget *>(m_levelEditor),
                            static_cast<QWidget *>(m_eventsEditor)})
         frame->setVisible(frame == shown);
+    showHistory();
 }
 
+// The storyboard shows the stages' levels as their files hold them now.
 void MainWindow::showScriptEditor()
 {
     showEditor(tr(scriptCaption), m_scriptEditor);
+    m_scriptEditor->refresh();
 }
 
 void MainWindow::showLevelEditor()
@@ -283,8 +291,12 @@ void MainWindow::openLevel()
     m_openLevelDialog.initialDir = ws::levelsDialogDir();
     if (!m_openLevelDialog.execute(this))
         return;
-    const QString path = m_openLevelDialog.fileName;
     showLevelEditor();
+    openLevelFile(m_openLevelDialog.fileName);
+}
+
+void MainWindow::openLevelFile(const QString &path)
+{
     const QStringList leftOut = m_levelEditor->openLevel(path);
     if (!leftOut.isEmpty())
         ui::report(tr("The level \"%1\" was opened without what the level editor does not keep: %2. "

@@ -67,6 +67,24 @@ private:
     void editBackground();
     void playLevel();
     void exportWeb();
+    // The game of stages (mainwindowgame.cpp): the "Игра" items that play and export it, and the
+    // opening of a stage's level from the storyboard.
+    void buildGameItems();
+    void connectGameHandlers();
+    // The levels of the working directory's game, in stage order; refused with gfx::Error when
+    // there is no game yet.
+    QStringList gameLevelPaths() const;
+    void playGame();
+    void exportGame();
+    void openStageLevel(const QString &path, QWidget *editor);
+    void keepStageComment(const QString &levelPath, const QString &comment);
+    // Opens the level file at `path` in the level document, reporting what it could not keep.
+    void openLevelFile(const QString &path);
+    // "Правка" takes back the steps of the editor shown: the game's in the script editor, the
+    // level's in the others.
+    bool gameHistoryShown() const;
+    void undo();
+    void redo();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -88,6 +106,8 @@ private:
     QMenu *m_playMenu;
     QAction *m_playLevelItem;
     QAction *m_exportWebItem;
+    QAction *m_playGameItem;
+    QAction *m_exportGameItem;
     QFrame *m_splitter;
     ui::PictureBox *m_sidePicture;
     QFrame *m_toolbar;
@@ -109,4 +129,5 @@ private:
     ui::FileDialog m_saveLevelDialog{ui::FileDialog::Purpose::Save};
     ui::FileDialog m_editBackgroundDialog;
     ui::FileDialog m_exportWebDialog{ui::FileDialog::Purpose::Save};
+    ui::FileDialog m_exportGameDialog{ui::FileDialog::Purpose::Save};
 };

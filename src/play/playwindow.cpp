@@ -1,6 +1,7 @@
 #include "play/playwindow.h"
 
 #include "level/model/phonekeys.h"
+#include "play/data/gameload.h"
 #include "play/data/levelload.h"
 #include "play/keyboard.h"
 #include "widgets/form.h"
@@ -43,7 +44,7 @@ runtime::Size coreSize(QSize size)
 
 } // namespace
 
-PlayWindow::PlayWindow(runtime::World world, QWidget *parent) : QDialog(parent), m_game(std::move(world))
+PlayWindow::PlayWindow(runtime::Game game, QWidget *parent) : QDialog(parent), m_game(std::move(game))
 {
     setObjectName(QStringLiteral("fmPlay"));
     setWindowTitle(tr("Brevanto - Игра"));
@@ -66,7 +67,13 @@ PlayWindow::PlayWindow(runtime::World world, QWidget *parent) : QDialog(parent),
 
 void PlayWindow::playLevel(const QList<level::Placement> &placements, QWidget *parent, const level::Events &events)
 {
-    PlayWindow window(runtime::World(play::readLevelData(placements, events)), parent);
+    PlayWindow window(runtime::Game(runtime::World(play::readLevelData(placements, events))), parent);
+    window.exec();
+}
+
+void PlayWindow::playGame(const QStringList &levelPaths, QWidget *parent)
+{
+    PlayWindow window(runtime::Game(play::readGameData(levelPaths)), parent);
     window.exec();
 }
 
@@ -93,7 +100,8 @@ void PlayWindow::buildControls()
     m_status = ui::place(new QLabel(this), "lbGameStatus", margin, screenTop, 0, statusHeight);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setVisible(m_game.hasEvents());
-    // The end of the level written across the middle of the last frame, light on a dark band.
+    // The end of a stage or of the game written across the middle of the last frame, light on a
+    // dark band.
     m_endText = ui::place(new QLabel(m_screen), "lbGameEnd", 0, 0, 0, 0);
     m_endText->setAlignment(Qt::AlignCenter);
     m_endText->setAutoFillBackground(true);
@@ -320,10 +328,11 @@ void PlayWindow::showStatus()
     for (const int n : m_game.valuesUsed())
         parts << tr("Значение %1: %2").arg(n).arg(m_game.value(n));
     m_status->setText(parts.join(QStringLiteral("   ")));
-    switch (m_game.outcome()) {
-    case runtime::Outcome::Playing: m_endText->hide(); return;
-    case runtime::Outcome::LevelEnded: m_endText->setText(tr("Уровень пройден")); break;
-    case runtime::Outcome::GameOver: m_endText->setText(tr("Игра окончена")); break;
+    switch (m_game.band()) {
+    case runtime::EndBand::None: m_endText->hide(); return;
+    case runtime::EndBand::LevelDone: m_endText->setText(tr("Уровень пройден")); break;
+    case runtime::EndBand::GameDone: m_endText->setText(tr("Игра пройдена")); break;
+    case runtime::EndBand::GameOver: m_endText->setText(tr("Игра окончена")); break;
     }
     m_endText->show();
 }

@@ -20,21 +20,25 @@ namespace ui {
 class PictureBox;
 }
 
-// The play window: the level running on a phone screen of a chosen size, over the phone's
-// keypad. Keys of the keyboard and of the keypad are held while they are pressed; a timer turns
-// the real time into the game's fixed steps. The level itself is never changed.
+// The play window: a level, or a game of stages, running on a phone screen of a chosen size, over
+// the phone's keypad. Keys of the keyboard and of the keypad are held while they are pressed; a
+// timer turns the real time into the game's fixed steps. The levels themselves are never changed.
 class PlayWindow : public QDialog {
     Q_OBJECT
 public:
     // Nanoseconds of a steady clock.
     using Clock = std::function<qint64()>;
 
-    explicit PlayWindow(runtime::World world, QWidget *parent = nullptr);
+    explicit PlayWindow(runtime::Game game, QWidget *parent = nullptr);
 
     // Reads every file the level's objects need and plays the level with its `events` in a new
-    // window, modally. A file that cannot be read throws gfx::Error naming it before any window
-    // opens.
+    // window, modally, as a game of one stage. A file that cannot be read throws gfx::Error naming
+    // it before any window opens.
     static void playLevel(const QList<level::Placement> &placements, QWidget *parent, const level::Events &events = {});
+    // Reads every stage's level file and the files its objects need, then plays the stages in
+    // order in a new window, modally (the rules of stages are in runtime/game.h). A file that
+    // cannot be read throws gfx::Error naming it before any window opens.
+    static void playGame(const QStringList &levelPaths, QWidget *parent);
 
     // Replaces the real clock; the time counts anew from the new clock's present. Tests drive the
     // game with a clock of their own.
@@ -67,7 +71,7 @@ private:
     void stepOnce();
     void restart();
     void showFrame();
-    // The lives and values under the screen, and the level's end over it.
+    // The lives and values under the screen, and the band over it at a stage's or the game's end.
     void showStatus();
     // Arms the timer for when the next step is due, while the window shows.
     void scheduleTick();

@@ -107,6 +107,14 @@ void EventRunner::reset()
     levelRestarted();
 }
 
+void EventRunner::carryOver(const EventRunner &previous)
+{
+    m_lives = previous.m_lives;
+    m_values = previous.m_values;
+    for (std::vector<char> &row : m_livesWereZero)
+        std::fill(row.begin(), row.end(), char(m_lives == 0));
+}
+
 void EventRunner::levelRestarted()
 {
     m_stepsSinceReset = 0;

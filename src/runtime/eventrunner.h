@@ -100,6 +100,9 @@ public:
     void levelRestarted();
     // The whole game from the start: lives, values and the outcome too.
     void reset();
+    // A stage after `previous` goes on with its lives and values. Lives that are 0 already count
+    // as read, so player-lives-zero holds only when they become 0 again.
+    void carryOver(const EventRunner &previous);
 
 private:
     struct RowRun;

@@ -89,4 +89,19 @@ struct LevelData {
     bool operator==(const LevelData &) const = default;
 };
 
+// A game of stages played one after another. Its pictures are held once, however many stages
+// show them: each stage's `pictures` is empty and its picture indices name the game's.
+struct GameData {
+    std::vector<Image> pictures;
+    std::vector<LevelData> stages; // in playing order, the first played first
+    bool operator==(const GameData &) const = default;
+};
+
+// The game of `stages` played in order, each picture held once: pictures with the same size and
+// pixels become one, and the stages' objects, object files and sheets name it.
+GameData gameOf(std::vector<LevelData> stages);
+
+// The stage at `index` of `game` with its own pictures again, as a level alone holds them.
+LevelData levelOf(const GameData &game, std::size_t index);
+
 } // namespace runtime

@@ -4,7 +4,6 @@
 #include "runtime/packevents.h"
 
 #include <cstring>
-#include <limits>
 
 namespace runtime {
 
@@ -14,7 +13,7 @@ using packing::Writer;
 
 namespace {
 
-constexpr char magic[4] = {'B', 'R', 'V', 'L'};
+constexpr char magic[4] = {'B', 'R', 'V', 'G'};
 // The largest picture side a level may carry, so that a damaged size cannot ask for
 // more memory than a browser tab has.
 constexpr std::uint32_t largestSide = 1 << 14;
@@ -133,72 +132,115 @@ ObjectData readObject(Reader &in, std::size_t pictures, std::size_t sheets, std:
     return object;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> packLevel(const LevelData &level)
+void writeStage(Writer &out, const LevelData &stage)
 {
-    Writer out;
-    out.bytes(magic, sizeof magic);
-    out.i32(level.size.width);
-    out.i32(level.size.height);
-    out.u32(std::uint32_t(level.pictures.size()));
-    for (const Image &picture : level.pictures) {
-        out.u32(std::uint32_t(picture.width));
-        out.u32(std::uint32_t(picture.height));
-        out.bytes(picture.pixels.data(), picture.pixels.size() * sizeof(Pixel));
-    }
-    out.u32(std::uint32_t(level.sheets.size()));
-    for (const SheetData &sheet : level.sheets) {
+    out.i32(stage.size.width);
+    out.i32(stage.size.height);
+    out.u32(std::uint32_t(stage.sheets.size()));
+    for (const SheetData &sheet : stage.sheets) {
         out.i32(sheet.strip);
         out.i32(sheet.frameCount);
         for (Direction d : directions)
             for (AnimationKind k : animationKinds)
                 writeSequence(out, sheet.sequence(d, k));
     }
-    out.u32(std::uint32_t(level.kinds.size()));
-    for (const ObjectData &kind : level.kinds)
+    out.u32(std::uint32_t(stage.kinds.size()));
+    for (const ObjectData &kind : stage.kinds)
         writeObject(out, kind);
-    out.u32(std::uint32_t(level.objects.size()));
-    for (const ObjectData &object : level.objects)
+    out.u32(std::uint32_t(stage.objects.size()));
+    for (const ObjectData &object : stage.objects)
         writeObject(out, object);
-    writeRows(out, level.events);
+    writeRows(out, stage.events);
+}
+
+LevelData readStage(Reader &in, std::size_t pictures)
+{
+    LevelData stage;
+    stage.size.width = in.i32();
+    stage.size.height = in.i32();
+    if (stage.size.width < 0 || stage.size.height < 0 || std::uint32_t(stage.size.width) > largestSide
+        || std::uint32_t(stage.size.height) > largestSide)
+        in.fail("the level's size is out of range");
+    const std::uint32_t sheets = in.count(largestCount, "sheets");
+    for (std::uint32_t i = 0; i < sheets && !in.failed(); ++i)
+        stage.sheets.push_back(readSheet(in, pictures));
+    const std::uint32_t kinds = in.count(largestCount, "object files");
+    for (std::uint32_t i = 0; i < kinds && !in.failed(); ++i)
+        stage.kinds.push_back(readObject(in, pictures, stage.sheets.size(), kinds));
+    const std::uint32_t objects = in.count(largestCount, "objects");
+    for (std::uint32_t i = 0; i < objects && !in.failed(); ++i)
+        stage.objects.push_back(readObject(in, pictures, stage.sheets.size(), stage.kinds.size()));
+    stage.events = readRows(in, stage.kinds.size());
+    return stage;
+}
+
+// The most stages a game may carry.
+constexpr std::uint32_t largestStageCount = 1 << 10;
+
+} // namespace
+
+std::vector<std::uint8_t> packGame(const GameData &game)
+{
+    Writer out;
+    out.bytes(magic, sizeof magic);
+    out.u32(std::uint32_t(game.pictures.size()));
+    for (const Image &picture : game.pictures) {
+        out.u32(std::uint32_t(picture.width));
+        out.u32(std::uint32_t(picture.height));
+        out.bytes(picture.pixels.data(), picture.pixels.size() * sizeof(Pixel));
+    }
+    out.u32(std::uint32_t(game.stages.size()));
+    for (const LevelData &stage : game.stages)
+        writeStage(out, stage);
     return out.take();
 }
 
-Unpacked unpackLevel(const std::uint8_t *bytes, std::size_t size)
+std::vector<std::uint8_t> packLevel(const LevelData &level)
+{
+    GameData game;
+    game.pictures = level.pictures;
+    game.stages.push_back(level);
+    game.stages.back().pictures.clear();
+    return packGame(game);
+}
+
+UnpackedGame unpackGame(const std::uint8_t *bytes, std::size_t size)
 {
     Reader in(bytes, size);
-    Unpacked result;
+    UnpackedGame result;
     char start[sizeof magic] = {};
     if (!in.take(start, sizeof start) || std::memcmp(start, magic, sizeof magic) != 0) {
         result.error = "the bytes hold no level";
         return result;
     }
-    LevelData &level = result.level;
-    level.size.width = in.i32();
-    level.size.height = in.i32();
-    if (level.size.width < 0 || level.size.height < 0 || std::uint32_t(level.size.width) > largestSide
-        || std::uint32_t(level.size.height) > largestSide)
-        in.fail("the level's size is out of range");
+    GameData &game = result.game;
     const std::uint32_t pictures = in.count(largestCount, "pictures");
     for (std::uint32_t i = 0; i < pictures && !in.failed(); ++i)
-        level.pictures.push_back(readPicture(in));
-    const std::uint32_t sheets = in.count(largestCount, "sheets");
-    for (std::uint32_t i = 0; i < sheets && !in.failed(); ++i)
-        level.sheets.push_back(readSheet(in, level.pictures.size()));
-    const std::uint32_t kinds = in.count(largestCount, "object files");
-    for (std::uint32_t i = 0; i < kinds && !in.failed(); ++i)
-        level.kinds.push_back(readObject(in, level.pictures.size(), level.sheets.size(), kinds));
-    const std::uint32_t objects = in.count(largestCount, "objects");
-    for (std::uint32_t i = 0; i < objects && !in.failed(); ++i)
-        level.objects.push_back(readObject(in, level.pictures.size(), level.sheets.size(), level.kinds.size()));
-    level.events = readRows(in, level.kinds.size());
+        game.pictures.push_back(readPicture(in));
+    const std::uint32_t stages = in.count(largestStageCount, "stages");
+    if (stages == 0 && !in.failed())
+        in.fail("the game has no stage");
+    for (std::uint32_t i = 0; i < stages && !in.failed(); ++i)
+        game.stages.push_back(readStage(in, game.pictures.size()));
     if (!in.failed() && !in.atEnd())
         in.fail("the level data goes on after its end");
     if (in.failed()) {
         result.error = in.error();
-        result.level = {};
+        result.game = {};
     }
+    return result;
+}
+
+Unpacked unpackLevel(const std::uint8_t *bytes, std::size_t size)
+{
+    UnpackedGame unpacked = unpackGame(bytes, size);
+    Unpacked result;
+    if (!unpacked.error.empty())
+        result.error = std::move(unpacked.error);
+    else if (unpacked.game.stages.size() != 1)
+        result.error = "the bytes hold a game of several stages, not one level";
+    else
+        result.level = levelOf(unpacked.game, 0);
     return result;
 }
 

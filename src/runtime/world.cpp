@@ -46,11 +46,9 @@ namespace {
 
 class ActorMaker {
 public:
-    explicit ActorMaker(LevelData &level)
+    ActorMaker(const LevelData &level, const std::vector<std::shared_ptr<const Image>> &pictures)
+        : m_pictures(pictures)
     {
-        m_pictures.reserve(level.pictures.size());
-        for (Image &picture : level.pictures)
-            m_pictures.push_back(std::make_shared<const Image>(std::move(picture)));
         m_sheets.reserve(level.sheets.size());
         for (const SheetData &sheet : level.sheets)
             m_sheets.push_back(std::make_shared<const Sheet>(makeSheet(sheet, picture(sheet.strip))));
@@ -92,9 +90,25 @@ private:
 
 } // namespace
 
-World::World(LevelData level) : m_size(level.size), m_events(std::move(level.events))
+World::World(LevelData level)
 {
-    const ActorMaker maker(level);
+    std::vector<std::shared_ptr<const Image>> pictures;
+    pictures.reserve(level.pictures.size());
+    for (Image &picture : level.pictures)
+        pictures.push_back(std::make_shared<const Image>(std::move(picture)));
+    load(level, pictures);
+}
+
+World::World(LevelData level, const std::vector<std::shared_ptr<const Image>> &pictures)
+{
+    load(level, pictures);
+}
+
+void World::load(LevelData &level, const std::vector<std::shared_ptr<const Image>> &pictures)
+{
+    m_size = level.size;
+    m_events = EventRunner(std::move(level.events));
+    const ActorMaker maker(level, pictures);
     m_loaded = maker.make(level.objects);
     m_kinds = maker.make(level.kinds);
     for (std::size_t k = 0; k < m_kinds.size(); ++k) {

@@ -33,6 +33,9 @@ public:
     // The level's objects with their pictures and sheets, which the world takes over; an index
     // that names no picture or sheet gives the object none.
     explicit World(LevelData level);
+    // The same for a stage of a game, whose picture indices name `pictures` (the stage's own
+    // `pictures` are left unused); the world shares them.
+    World(LevelData level, const std::vector<std::shared_ptr<const Image>> &pictures);
 
     World(const World &) = delete;
     World &operator=(const World &) = delete;
@@ -56,8 +59,11 @@ public:
     // Back to the start of the game: the objects as the level gives them (positions, facings,
     // animations), lives, values, the timer and the outcome.
     void restart();
+    // Lives and values as `previous` left them: a stage after it goes on with them.
+    void carryOver(const World &previous) { m_events.carryOver(previous.m_events); }
 
 private:
+    void load(LevelData &level, const std::vector<std::shared_ptr<const Image>> &pictures);
     // Finds the player and starts the level.
     void begin();
     // The objects as the level gives them; lives and values stay.

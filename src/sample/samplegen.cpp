@@ -6,6 +6,7 @@
 #include "graphics/error.h"
 #include "graphics/pictures.h"
 #include "level/model/levelfile.h"
+#include "script/model/gameworld.h"
 #include "workspace/objectfiles.h"
 #include "workspace/paths.h"
 
@@ -44,12 +45,13 @@ public:
     }
 
     // Writes the level through the level file writer when the file is missing.
-    void level(const QString &relative, const QList<level::Placement> &placements, const level::Events &events = {})
+    void level(const QString &relative, const QList<level::Placement> &placements, const level::Events &events = {},
+               const QString &comment = {})
     {
         const QString path = m_dir.filePath(relative);
         if (QFileInfo::exists(path))
             return;
-        level::saveLevel(path, placements, events);
+        level::saveLevel(path, placements, events, comment);
         created << path;
     }
 
@@ -186,6 +188,21 @@ QList<level::Placement> coinLevel(const Creator &creator, const QString &objects
     return placements;
 }
 
+// Where the second stage's guard starts; touching him sends him back there.
+const QPoint gardenGuardStart(120, 300);
+
+// The second stage: four coins spread wide and the guard going round the middle of the meadow.
+QList<level::Placement> gardenLevel(const Creator &creator, const QString &objects)
+{
+    QList<level::Placement> placements = meadow(creator, objects);
+    for (const QPoint at : {QPoint(60, 60), QPoint(820, 60), QPoint(820, 560), QPoint(60, 560)})
+        placements << sprite(creator, objects, coinName, at);
+    placements << guardOnPath(creator, objects, gardenGuardStart, level::Movement::PathMode::Loop,
+                              {QPoint(640, 0), QPoint(640, 40), QPoint(0, 40)});
+    placements << walkerAt(creator, objects, QPoint(440, 160));
+    return placements;
+}
+
 level::EventItem item(const QString &type)
 {
     level::EventItem i;
@@ -203,7 +220,7 @@ level::EventItem onObject(const QString &type, const QString &object)
 // The coin game's rules: a coin touched is taken and scores 10 in value 1; touching the guard
 // costs a life and sends him back to his start; with no coin left the level is won, with no life
 // left the game is lost.
-level::Events coinRules()
+level::Events coinRules(QPoint guardStart)
 {
     level::EventItem score = item(QStringLiteral("add"));
     score.target = QStringLiteral("value1");
@@ -212,7 +229,7 @@ level::Events coinRules()
     loseLife.target = QStringLiteral("lives");
     loseLife.value = -1;
     level::EventItem guardBack = onObject(QStringLiteral("move-to"), guardName);
-    guardBack.at = coinGuardStart;
+    guardBack.at = guardStart;
     level::EventItem noCoins = onObject(QStringLiteral("object-count"), coinName);
     noCoins.relation = QStringLiteral("=");
     noCoins.value = 0;
@@ -248,7 +265,16 @@ QStringList createSampleWorkspace(const QString &dir)
     ws::setWorkingDirectoryAccessor(nullptr);
     const QString objects = absolute + QStringLiteral("/objects");
     creator.level(QStringLiteral("levels/sample.tmx"), sampleLevel(creator, objects));
-    creator.level(QStringLiteral("levels/coins.tmx"), coinLevel(creator, objects), coinRules());
+    creator.level(QStringLiteral("levels/coins.tmx"), coinLevel(creator, objects), coinRules(coinGuardStart),
+                  QStringLiteral("Собери пять монет, не попадаясь сторожу"));
+    creator.level(QStringLiteral("levels/garden.tmx"), gardenLevel(creator, objects), coinRules(gardenGuardStart),
+                  QStringLiteral("Четыре монеты по углам, сторож ходит по кругу"));
+    // The game: the coin level, then the garden.
+    const QString world = absolute + QStringLiteral("/game.world");
+    if (!QFileInfo::exists(world)) {
+        script::writeWorld({absolute + QStringLiteral("/levels/coins.tmx"), absolute + QStringLiteral("/levels/garden.tmx")}, world);
+        creator.created << world;
+    }
     return creator.created;
 }
 

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -75,8 +76,10 @@ void Fixture::setUp()
 {
     m_work = std::make_unique<testsupport::TempWorkspace>();
     sample::createSampleWorkspace(m_work->path());
-    // The level tests make their own levels: the sample's level folder would be in their way.
+    // The level tests make their own levels: the sample's level folder, and the game made of its
+    // levels, would be in their way.
     QDir(m_work->file(QStringLiteral("levels"))).removeRecursively();
+    QFile::remove(m_work->file(QStringLiteral("game.world")));
     m_cd = std::make_unique<testsupport::CurrentDirectory>(m_work->path());
     level::resetEditorState();
     m_errors = std::make_unique<testsupport::ErrorRecorder>();

@@ -248,7 +248,7 @@ private slots:
 
         QStringList russianShown;
         for (const ShownText &shown : english.texts)
-            if (textlanguage::hasCyrillic(shown.text))
+            if (shown.origin != Origin::Data && textlanguage::hasCyrillic(shown.text))
                 russianShown << line(shown);
         QVERIFY2(russianShown.isEmpty(), qPrintable(russianShown.join(QLatin1Char('\n'))));
 

@@ -4,11 +4,13 @@
 #include "graphics/pictures.h"
 #include "level/model/levelfile.h"
 #include "levelwindow.h"
+#include "play/data/gameload.h"
 #include "play/data/levelload.h"
 #include "play/playwindow.h"
 #include "realprogram.h"
 #include "runtime/pack.h"
 #include "sample/samplegen.h"
+#include "script/model/gameworld.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -91,6 +93,54 @@ class WebExportTest : public QObject, public levelwindow::Fixture {
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // With the sample's game of two stages in the working directory: "Играть игру" plays it from
+    // stage 1 of 2, and "Экспорт игры для браузера..." writes one page holding both stages, each
+    // picture once, as the game's files give them.
+    void theGameFromTheMenu()
+    {
+        writeSampleLevel();
+        const QStringList stages = script::stageLevelPaths(m_work->file(QStringLiteral("game.world")));
+        QCOMPARE(stages.size(), 2);
+
+        bool played = false;
+        testsupport::whenModal([&](QWidget *modal) {
+            auto *window = qobject_cast<PlayWindow *>(modal);
+            QVERIFY(window);
+            played = true;
+            QCOMPARE(window->game().stageCount(), 2);
+            QCOMPARE(window->game().stage(), 1);
+            window->reject();
+        });
+        item("actPlayGame")->trigger();
+        verifyNoErrors();
+        QVERIFY(played);
+
+        const QString target = page(QStringLiteral("game.html"));
+        testsupport::whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->setFocus();
+            edit->setText(target);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        item("actExportGame")->trigger();
+        verifyNoErrors();
+        const QString html = QString::fromUtf8(testsupport::readFile(target));
+        const QRegularExpressionMatch data =
+            QRegularExpression(QStringLiteral("<script type=\"application/json\" id=\"data\">(.*?)</script>"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(html);
+        const QJsonObject game = QJsonDocument::fromJson(data.captured(1).toUtf8()).object();
+        const QByteArray deflated = QByteArray::fromBase64(game[QStringLiteral("level")].toString().toLatin1());
+        const QByteArray packed = qUncompress(QByteArray(4, '\xff') + deflated);
+        const runtime::UnpackedGame unpacked =
+            runtime::unpackGame(reinterpret_cast<const std::uint8_t *>(packed.constData()), size_t(packed.size()));
+        QCOMPARE(QString::fromStdString(unpacked.error), QString());
+        QVERIFY(unpacked.game == play::readGameData(stages));
+        QCOMPARE(unpacked.game.stages.size(), size_t(2));
+    }
 
     // The dialog offers "<level>.html" in the level's folder; the page plays the level as F5
     // plays it, titled with its name, on the screen chosen last in the play window.

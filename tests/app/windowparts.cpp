@@ -118,7 +118,9 @@ QList<PartText> partTexts(QWidget *widget, const QWidget *window)
         add(widget->toolTip(), -1, own);
 
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        add(label->text(), room(label->wordWrap() ? -1 : label->contentsRect().width() - 2 * label->margin()), own);
+        // A stage's comment in the storyboard is what the designer wrote into the level.
+        const Origin origin = label->objectName().startsWith(QLatin1String("lbcomment")) ? Origin::Data : own;
+        add(label->text(), room(label->wordWrap() ? -1 : label->contentsRect().width() - 2 * label->margin()), origin);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         add(button->text(), room(buttonRoom(button)), own);
     } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {

@@ -189,6 +189,50 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(gfx::Error, level.save(work.file(QStringLiteral("missing/folder/two.tmx"))));
         QCOMPARE(level.filePath(), path);
     }
+
+    // A level's comment lives in its file's map property "comment": read with the level (a
+    // comment that is no text is left out), kept through the document's saves, also under another
+    // name, changed by setComment, and back with the level an undone open replaced.
+    void theCommentStaysWithTheLevel()
+    {
+        testsupport::TempWorkspace work;
+        const QString picture = work.file(QStringLiteral("objects/a.bmp"));
+        gfx::saveBmp(testsupport::patternPicture(4, 3), picture);
+        Placement p = placed(QStringLiteral("a"), 1, 2);
+        p.picturePath = picture;
+        const QString first = work.file(QStringLiteral("objects/first.tmx"));
+        level::saveLevel(first, {p}, {}, QStringLiteral("Первый этап: монеты"));
+        QVERIFY(testsupport::readFile(first).contains("<property name=\"comment\" value=\"Первый этап: монеты\"/>"));
+
+        level::OpenedLevel opened = level::openLevel(first);
+        QCOMPARE(opened.comment, QStringLiteral("Первый этап: монеты"));
+        QCOMPARE(opened.leftOut, QStringList());
+        LevelDocument level;
+        level.openLevel(QStringLiteral("открытие"), first, opened);
+        QVERIFY(!level.needsName());
+        const QString copy = work.file(QStringLiteral("objects/copy.tmx"));
+        level.save(copy);
+        QCOMPARE(level::openLevel(copy).comment, QStringLiteral("Первый этап: монеты"));
+        level.setComment(QStringLiteral("другой"));
+        level.save(copy);
+        QCOMPARE(level::openLevel(copy).comment, QStringLiteral("другой"));
+
+        const QString plain = work.file(QStringLiteral("objects/plain.tmx"));
+        level::saveLevel(plain, {p});
+        QVERIFY(!testsupport::readFile(plain).contains("comment"));
+        level.openLevel(QStringLiteral("открытие"), plain, level::openLevel(plain));
+        QCOMPARE(level.comment(), QString());
+        level.history().undo();
+        QCOMPARE(level.comment(), QStringLiteral("другой"));
+
+        QByteArray text = testsupport::readFile(first);
+        text.replace("<property name=\"comment\" value=", "<property name=\"comment\" type=\"int\" value=");
+        text.replace("value=\"Первый этап: монеты\"", "value=\"7\"");
+        QVERIFY(testsupport::writeFile(first, text));
+        opened = level::openLevel(first);
+        QCOMPARE(opened.comment, QString());
+        QCOMPARE(opened.leftOut, QStringList{QStringLiteral("map properties")});
+    }
 };
 
 QTEST_GUILESS_MAIN(LevelDocumentTest)

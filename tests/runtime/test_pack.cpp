@@ -131,22 +131,26 @@ private slots:
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QString>("reason");
         // The bytes of a level with one 1 x 1 picture and one steered object showing it: the start
-        // at 0, the size at 4 and 8, the picture count at 12, its width and height at 16 and 20,
-        // its pixel at 24, the sheet count at 28, the object file count at 32, the object count at
-        // 36, then the object: its picture at 40, its sheet at 44, its place at 48 and 52, steering
-        // at 56, its speed at 57 and its four keys at 61 to 64, no path at 65, no transparent colour
-        // at 66, no object file at 67; the event row count at 71.
+        // at 0, the picture count at 4, its width and height at 8 and 12, its pixel at 16, the
+        // stage count at 20, then the stage: its size at 24 and 28, the sheet count at 32, the
+        // object file count at 36, the object count at 40, then the object: its picture at 44, its
+        // sheet at 48, its place at 52 and 56, steering at 60, its speed at 61 and its four keys at
+        // 65 to 68, no path at 69, no transparent colour at 70, no object file at 71; the event row
+        // count at 75.
         QTest::newRow("another start") << 0 << quint32(0x4c565243) << "the bytes hold no level";
-        QTest::newRow("a negative width") << 4 << quint32(0xffffffff) << "the level's size is out of range";
-        QTest::newRow("too many pictures") << 12 << quint32(1u << 20) << "too many pictures";
-        QTest::newRow("a picture too wide") << 16 << quint32(1u << 20) << "a picture is too large";
-        QTest::newRow("an object's picture that is not there") << 40 << quint32(1) << "an object names no picture";
-        QTest::newRow("an object's picture below 0") << 40 << quint32(0xffffffff) << "an object names no picture";
-        QTest::newRow("an object's sheet that is not there") << 44 << quint32(0) << "an object names no sheet";
-        QTest::newRow("a key that is not known") << 61 << quint32(0xffffff13) << "a key is not known";
-        QTest::newRow("an object file that is not there") << 67 << quint32(0) << "an object names no object file";
-        QTest::newRow("too many object files") << 32 << quint32(1u << 20) << "too many object files";
-        QTest::newRow("too many event rows") << 71 << quint32(1u << 20) << "too many event rows";
+        QTest::newRow("a negative width") << 24 << quint32(0xffffffff) << "the level's size is out of range";
+        QTest::newRow("too many pictures") << 4 << quint32(1u << 20) << "too many pictures";
+        QTest::newRow("a picture too wide") << 8 << quint32(1u << 20) << "a picture is too large";
+        QTest::newRow("no stage") << 20 << quint32(0) << "the game has no stage";
+        QTest::newRow("too many stages") << 20 << quint32(1u << 20) << "too many stages";
+        QTest::newRow("a second stage cut short") << 20 << quint32(2) << "the level data is cut short";
+        QTest::newRow("an object's picture that is not there") << 44 << quint32(1) << "an object names no picture";
+        QTest::newRow("an object's picture below 0") << 44 << quint32(0xffffffff) << "an object names no picture";
+        QTest::newRow("an object's sheet that is not there") << 48 << quint32(0) << "an object names no sheet";
+        QTest::newRow("a key that is not known") << 65 << quint32(0xffffff13) << "a key is not known";
+        QTest::newRow("an object file that is not there") << 71 << quint32(0) << "an object names no object file";
+        QTest::newRow("too many object files") << 36 << quint32(1u << 20) << "too many object files";
+        QTest::newRow("too many event rows") << 75 << quint32(1u << 20) << "too many event rows";
     }
 
     void refusals()
@@ -161,7 +165,7 @@ private slots:
         steering.keys[3] = runtime::Key::Hash;
         level.objects.push_back({.picture = 0, .sheet = -1, .steering = steering, .start = {1, 2}});
         QByteArray bytes = bytesOf(runtime::packLevel(level));
-        QCOMPARE(bytes.size(), 75);
+        QCOMPARE(bytes.size(), 79);
         QVERIFY(unpack(bytes).error.empty());
         littleEndian(bytes, at, value);
         const runtime::Unpacked unpacked = unpack(bytes);
@@ -169,8 +173,8 @@ private slots:
         QVERIFY(unpacked.level == LevelData());
     }
 
-    // An object on a path: its steering flag at 56, the path's at 57, its speed at 58, its way
-    // round at 62.
+    // An object on a path: its steering flag at 60, the path's at 61, its speed at 62, its way
+    // round at 66.
     void aWayRoundThatIsNotKnown()
     {
         LevelData level;
@@ -178,9 +182,9 @@ private slots:
         level.pictures.push_back(corefixture::named('a', 1, 1));
         level.objects.push_back({.picture = 0, .path = runtime::PathData{.speed = 7, .points = {{1, 1}}}});
         QByteArray bytes = bytesOf(runtime::packLevel(level));
-        QCOMPARE(bytes[57], char(1));
-        QCOMPARE(bytes[58], char(7));
-        bytes[62] = char(2);
+        QCOMPARE(bytes[61], char(1));
+        QCOMPARE(bytes[62], char(7));
+        bytes[66] = char(2);
         QCOMPARE(QString::fromStdString(unpack(bytes).error), QStringLiteral("a path's way round is not known"));
     }
 
@@ -247,6 +251,76 @@ private slots:
             events = events || (!unpacked.level.events.empty() && !unpacked.level.kinds.empty());
         }
         QVERIFY(events);
+    }
+
+    // Stages that show the same pictures carry them once: a picture with the same size and
+    // pixels is one, whichever stage and whichever place in its stage's list it had, and every
+    // object, object file and sheet still shows what it showed.
+    void aGameCarriesEachPictureOnce()
+    {
+        const LevelData first = richLevel();
+        LevelData second;
+        second.size = {100, 50};
+        // Picture b of the first stage again, an a of another size, and a twice.
+        second.pictures = {corefixture::named('b', 12, 4), corefixture::named('a', 5, 4), corefixture::named('a', 5, 3),
+                           corefixture::named('a', 5, 3)};
+        runtime::SheetData sheet;
+        sheet.strip = 0;
+        sheet.frameCount = 2;
+        second.sheets.push_back(sheet);
+        second.objects = {{.picture = 3, .sheet = 0}, {.picture = 1, .kind = 0}, {.picture = 2}};
+        second.kinds = {{.picture = 1, .kind = 0}};
+        const runtime::GameData game = runtime::gameOf({first, second});
+        QCOMPARE(game.pictures.size(), size_t(4)); // a 5 x 3, b, the empty one, a 5 x 4
+        QVERIFY(game.stages[0].pictures.empty() && game.stages[1].pictures.empty());
+        for (const auto &[stage, original] : {std::pair{0, &first}, std::pair{1, static_cast<const LevelData *>(&second)}}) {
+            const LevelData level = runtime::levelOf(game, std::size_t(stage));
+            for (std::size_t i = 0; i < original->objects.size(); ++i)
+                QVERIFY(level.pictures[std::size_t(level.objects[i].picture)]
+                        == original->pictures[std::size_t(original->objects[i].picture)]);
+            for (std::size_t i = 0; i < original->kinds.size(); ++i)
+                QVERIFY(level.pictures[std::size_t(level.kinds[i].picture)]
+                        == original->pictures[std::size_t(original->kinds[i].picture)]);
+            for (std::size_t i = 0; i < original->sheets.size(); ++i)
+                QVERIFY(level.pictures[std::size_t(level.sheets[i].strip)]
+                        == original->pictures[std::size_t(original->sheets[i].strip)]);
+        }
+
+        const QByteArray bytes = bytesOf(runtime::packGame(game));
+        const runtime::Image b = corefixture::named('b', 12, 4);
+        const QByteArray bPixels(reinterpret_cast<const char *>(b.pixels.data()), qsizetype(b.pixels.size() * sizeof(runtime::Pixel)));
+        QCOMPARE(bytes.count(bPixels), 1);
+        std::vector<std::uint8_t> copy(bytes.cbegin(), bytes.cend());
+        const runtime::UnpackedGame unpacked = runtime::unpackGame(copy.data(), copy.size());
+        QCOMPARE(QString::fromStdString(unpacked.error), QString());
+        QVERIFY(unpacked.game == game);
+        // A level reads one stage only.
+        QCOMPARE(QString::fromStdString(unpack(bytes).error),
+                 QStringLiteral("the bytes hold a game of several stages, not one level"));
+        QVERIFY(unpack(bytes).level == LevelData());
+    }
+
+    // The second stage's indices are checked against the game's pictures, and cut anywhere the
+    // game is refused.
+    void aGameRefused()
+    {
+        LevelData second;
+        second.pictures = {corefixture::named('a', 1, 1)};
+        second.objects = {{.picture = 0}};
+        runtime::GameData game = runtime::gameOf({levelWithARow(), second});
+        QCOMPARE(game.pictures.size(), size_t(1));
+        QByteArray bytes = bytesOf(runtime::packGame(game));
+        // The second stage's one object is its last but the object's kind and the row count.
+        littleEndian(bytes, bytes.size() - 4 - 4 - 1 - 1 - 1 - 4 - 4 - 4 - 4, 1);
+        std::vector<std::uint8_t> copy(bytes.cbegin(), bytes.cend());
+        runtime::UnpackedGame unpacked = runtime::unpackGame(copy.data(), copy.size());
+        QCOMPARE(QString::fromStdString(unpacked.error), QStringLiteral("an object names no picture"));
+        QVERIFY(unpacked.game == runtime::GameData());
+        const QByteArray whole = bytesOf(runtime::packGame(game));
+        for (qsizetype size = 0; size < whole.size(); ++size) {
+            std::vector<std::uint8_t> cut(whole.cbegin(), whole.cbegin() + size);
+            QVERIFY2(!runtime::unpackGame(cut.data(), cut.size()).error.empty(), qPrintable(QString::number(size)));
+        }
     }
 
     void bytesAfterTheEnd()

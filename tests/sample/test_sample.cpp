@@ -5,6 +5,8 @@
 #include "level/model/levelfile.h"
 #include "play/data/levelload.h"
 #include "runtime/game.h"
+#include "play/data/gameload.h"
+#include "script/model/gameworld.h"
 #include "runtime/world.h"
 #include "level/model/placement.h"
 
@@ -145,6 +147,35 @@ private slots:
         QCOMPARE(caught->lives(), 0);
         QCOMPARE(caught->value(1), 0);
         QCOMPARE(caught->outcome(), runtime::Outcome::GameOver);
+    }
+
+    // The sample game: the coin level, then the garden, each with its comment; it plays as two
+    // stages whose pictures are each kept once.
+    void sampleGameHasTwoStages()
+    {
+        QTemporaryDir dir;
+        const QStringList created = sample::createSampleWorkspace(dir.path());
+        const QString world = dir.path() + QStringLiteral("/game.world");
+        QVERIFY(created.contains(world));
+        const QStringList stages = script::stageLevelPaths(world);
+        QCOMPARE(stages, QStringList({dir.path() + QStringLiteral("/levels/coins.tmx"), dir.path() + QStringLiteral("/levels/garden.tmx")}));
+        for (const QString &stage : stages) {
+            const level::OpenedLevel opened = level::openLevel(stage);
+            QVERIFY(!opened.comment.isEmpty());
+            QCOMPARE(opened.events.size(), 4);
+        }
+        const runtime::GameData game = play::readGameData(stages);
+        QCOMPARE(game.stages.size(), size_t(2));
+        // The meadow, the walker's, the guard's and the coin's pictures and strips, once each.
+        QSet<QByteArray> distinct;
+        for (const runtime::Image &picture : game.pictures)
+            distinct.insert(QByteArray::number(picture.width) + ' '
+                            + QByteArray(reinterpret_cast<const char *>(picture.pixels.data()),
+                                         qsizetype(picture.pixels.size() * sizeof(runtime::Pixel))));
+        QCOMPARE(size_t(distinct.size()), game.pictures.size());
+        runtime::Game played(game);
+        QCOMPARE(played.stageCount(), 2);
+        QCOMPARE(played.stage(), 1);
     }
 
     void neverReplacesExistingFiles()

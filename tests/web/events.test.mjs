@@ -10,7 +10,7 @@ import {
 } from './support.mjs';
 
 async function pageStatus(tab) {
-  return tab.evaluate(() => window.brevanto.status());
+  return tab.evaluate(() => ({...window.brevanto.status(), stage: window.brevanto.stage()}));
 }
 
 describe('events in the page', () => {
@@ -30,15 +30,15 @@ describe('events in the page', () => {
   const cases = [
     // Down onto the coin's row, then left into the coin: it goes and value 1 rises by 10.
     {name: 'a coin taken', script: '-:1; vn:12; vl:70; -:20', rules: null,
-      last: {line: 'Жизни: 3   Значение 1: 10', end: ''}},
+      last: {line: 'Жизни: 3   Значение 1: 10', end: '', stage: 1}},
     // The guard walks down his path into the walker standing in his way: each time a life goes
     // and he is sent back to his start, and the third time ends the game.
     {name: 'the guard met three times', script: 'vl:80; -:150; -:100', rules: null,
-      last: {line: 'Жизни: 0   Значение 1: 0', end: 'Игра окончена'}},
+      last: {line: 'Жизни: 0   Значение 1: 0', end: 'Игра окончена', stage: 1}},
     // A key that ends the game: no step changes the frame after it.
     {name: 'the game ended by a key', script: 'vp:10; 5:1; vp:30; -:30',
       rules: [{conditions: [{type: 'key-pressed', key: '5'}], actions: [{type: 'game-over'}]}],
-      last: {line: 'Жизни: 3', end: 'Игра окончена'}},
+      last: {line: 'Жизни: 3', end: 'Игра окончена', stage: 1}},
   ];
 
   for (const [n, {name, script, rules, last}] of cases.entries())

@@ -1,12 +1,13 @@
-// The frames the game core draws natively for a level and a key script, for the browser tests to
-// compare the page's frames with: brevanto-native-frames <level.tmx> <width>x<height> <script>
-// <folder>. The script is phases "<codes held>:<steps>" separated by ";", codes joined by "+",
+// The frames the game core draws natively for a level, or a game of stages, and a key script, for
+// the browser tests to compare the page's frames with: brevanto-native-frames <levels>
+// <width>x<height> <script> <folder>, where <levels> is one level file or the stages' level files
+// joined by "," in playing order. The script is phases "<codes held>:<steps>" separated by ";", codes joined by "+",
 // "-" for none (e.g. "vp:10; vp+vv:5; -:3"). The folder gets frame-0.rgba before any step and
 // frame-<n>.rgba after phase n: the screen's RGBA pixels, row by row; and status-<n>.txt, what
-// the events keep then: "lives <n>", "value<i> <n>" for each value they use, "outcome <n>".
+// the events keep then: "lives <n>", "value<i> <n>" for each value they use, "band <n>" (what the
+// band over the screen says, runtime::EndBand) and "stage <n>".
 #include "graphics/error.h"
-#include "level/model/levelfile.h"
-#include "play/data/levelload.h"
+#include "play/data/gameload.h"
 #include "runtime/game.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ void writeStatus(const runtime::Game &game, const QString &path)
     out << "lives " << game.lives() << '\n';
     for (const int n : game.valuesUsed())
         out << "value" << n << ' ' << game.value(n) << '\n';
-    out << "outcome " << int(game.outcome()) << '\n';
+    out << "band " << int(game.band()) << '\n';
+    out << "stage " << game.stage() << '\n';
 }
 
 // Holds exactly the keys of `codes` ("vp+vv", "-" for none).
@@ -67,7 +69,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5)
-        fail(QStringLiteral("usage: brevanto-native-frames <level.tmx> <width>x<height> <script> <folder>"));
+        fail(QStringLiteral("usage: brevanto-native-frames <level.tmx>[,<level.tmx>...] <width>x<height> <script> <folder>"));
     const QStringList size = args[2].split(QLatin1Char('x'));
     bool wide = false, high = false;
     const int width = size.value(0).toInt(&wide);
@@ -78,8 +80,7 @@ int main(int argc, char *argv[])
     if (!folder.mkpath(QStringLiteral(".")))
         fail(QStringLiteral("cannot make %1").arg(args[4]));
     try {
-        const level::OpenedLevel opened = level::openLevel(args[1]);
-        runtime::Game game(runtime::World(play::readLevelData(opened.placements, opened.events)));
+        runtime::Game game(play::readGameData(args[1].split(QLatin1Char(','))));
         game.setScreen({width, height});
         runtime::Image frame;
         game.draw(frame);

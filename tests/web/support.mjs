@@ -72,23 +72,26 @@ export function levelWithEvents(level, name, events) {
 }
 
 // What the native core's events kept after each phase of a script nativeFrames ran in `folder`,
-// as the page's status line says it: "Жизни: 3   Значение 1: 10", and the end text.
+// as the page's status line says it: "Жизни: 3   Значение 1: 10", the end text, and the stage.
 export function nativeStatus(folder, phases) {
-  const endTexts = ['', 'Уровень пройден', 'Игра окончена'];
+  const endTexts = ['', 'Уровень пройден', 'Игра пройдена', 'Игра окончена'];
   const shown = [];
   for (let n = 0; n <= phases; ++n) {
     const lines = fs.readFileSync(path.join(folder, `status-${n}.txt`), 'utf8').trim().split('\n');
     const parts = [];
     let end = '';
+    let stage = 0;
     for (const [name, value] of lines.map((line) => line.split(' '))) {
       if (name === 'lives')
         parts.push(`Жизни: ${value}`);
-      else if (name === 'outcome')
+      else if (name === 'band')
         end = endTexts[Number(value)];
+      else if (name === 'stage')
+        stage = Number(value);
       else
         parts.push(`Значение ${name.slice('value'.length)}: ${value}`);
     }
-    shown.push({line: parts.join('   '), end});
+    shown.push({line: parts.join('   '), end, stage});
   }
   return shown;
 }
@@ -149,9 +152,10 @@ export function parseScript(script) {
 }
 
 // The native core's frames for the script: frame 0 before any step, then one after each phase.
+// `level` is a level file, or the stages' level files in an array.
 export function nativeFrames(level, screen, script, folder) {
   fs.mkdirSync(folder, {recursive: true});
-  run(programs.nativeFrames, [level, screen, script, folder]);
+  run(programs.nativeFrames, [[level].flat().join(','), screen, script, folder]);
   const phases = parseScript(script).length;
   const frames = [];
   for (let n = 0; n <= phases; ++n)

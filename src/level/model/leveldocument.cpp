@@ -75,15 +75,15 @@ void LevelDocument::newLevel(const QString &stepName)
 void LevelDocument::openLevel(const QString &stepName, const QString &path, const OpenedLevel &opened)
 {
     m_history.push(new ReplaceLevelCommand(*this, stepName, opened.placements, opened.events,
-                                           LevelFileName{path, !opened.leftOut.isEmpty()}));
+                                           LevelFileName{path, !opened.leftOut.isEmpty(), opened.comment}));
     if (opened.leftOut.isEmpty())
         m_history.setClean();
 }
 
 void LevelDocument::save(const QString &path)
 {
-    saveLevel(path, m_placements, m_events);
-    m_file = LevelFileName{path, false};
+    saveLevel(path, m_placements, m_events, m_file.comment);
+    m_file = LevelFileName{path, false, m_file.comment};
     m_history.setClean();
 }
 

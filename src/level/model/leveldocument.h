@@ -31,6 +31,10 @@ public:
 
     // The file the level was last opened from or saved to, empty while it has none.
     QString filePath() const { return m_file.path; }
+    // The level's comment, kept in its file. The storyboard changes it in the file itself and
+    // here, so that saving the level keeps the comment shown there; not an undo step.
+    QString comment() const { return m_file.comment; }
+    void setComment(const QString &comment) { m_file.comment = comment; }
     // Whether "save" must ask for a name: the level has no file, or its file held more than it.
     bool needsName() const { return m_file.path.isEmpty() || m_file.thinned; }
     // Whether closing or replacing the level would lose work: a level with a file changed since

@@ -26,7 +26,7 @@ QSize pictureSize(const Placement &p)
 
 } // namespace
 
-mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events)
+mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events, const QString &comment)
 {
     mapfiles::Map map;
     map.width = canvasWidth;
@@ -34,6 +34,8 @@ mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events)
     map.tileWidth = 1;
     map.tileHeight = 1;
     map.backgroundColor = levelBackground;
+    if (!comment.isEmpty())
+        map.properties.append({commentProperty, QString(), comment});
     if (!events.isEmpty())
         map.properties.append({eventsProperty, QString(), eventsJson(events)});
 
@@ -87,9 +89,9 @@ mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events)
     return map;
 }
 
-void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events)
+void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events, const QString &comment)
 {
-    mapfiles::writeMap(levelMap(placements, events), path);
+    mapfiles::writeMap(levelMap(placements, events, comment), path);
 }
 
 } // namespace level

@@ -17,20 +17,25 @@ namespace level {
 inline const QString objectFileProperty = QStringLiteral("object");
 inline const QString levelBackground = QStringLiteral("#000000");
 inline const QString eventsProperty = QStringLiteral("events");
+// The map property holding the level's comment, which the game's storyboard shows.
+inline const QString commentProperty = QStringLiteral("comment");
 
 // The map that stands for `placements`. Each picture's size is read from its file; a picture
 // that cannot be read keeps the size the last redraw found.
-// Its events are the map property "events", when it has any.
-mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events = {});
+// Its events are the map property "events" and its comment the map property "comment", each when
+// there is one.
+mapfiles::Map levelMap(const QList<Placement> &placements, const Events &events = {}, const QString &comment = {});
 
 // Writes the level to `path` in one step: a failure throws gfx::Error and leaves any earlier
 // file there as it was.
-void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events = {});
+void saveLevel(const QString &path, const QList<Placement> &placements, const Events &events = {},
+               const QString &comment = {});
 
 // A level read from its file, checked and ready to be shown.
 struct OpenedLevel {
     QList<Placement> placements; // sized from their pictures
     Events events;
+    QString comment;
     OpenedPictures pictures;     // placement j's picture, open, for the first redraw (shared per file)
     QStringList leftOut;         // what the file held that the level does not keep (a summary)
 };

@@ -40,6 +40,20 @@ QString objectFileOf(const mapfiles::Tile &tile, const QString &levelFolder)
     return QString();
 }
 
+// The level's comment: a text property "comment" (one of another type is not kept).
+bool isComment(const mapfiles::Property &property)
+{
+    return property.name == commentProperty && (property.type.isEmpty() || property.type == QLatin1String("string"));
+}
+
+QString readComment(const mapfiles::Map &map)
+{
+    for (const mapfiles::Property &property : map.properties)
+        if (isComment(property))
+            return property.value;
+    return QString();
+}
+
 // What the map as a whole holds that a level does not keep.
 void noteMapLeftOut(const mapfiles::Map &map, QStringList &leftOut)
 {
@@ -48,7 +62,7 @@ void noteMapLeftOut(const mapfiles::Map &map, QStringList &leftOut)
     if (!map.backgroundColor.isEmpty() && map.backgroundColor.compare(levelBackground, Qt::CaseInsensitive) != 0)
         leftOut.append(QCoreApplication::translate("LevelFile", "the background colour"));
     for (const mapfiles::Property &property : map.properties)
-        if (property.name != eventsProperty)
+        if (property.name != eventsProperty && !isComment(property))
             leftOut.append(QCoreApplication::translate("LevelFile", "map properties"));
     for (const mapfiles::TileLayer &layer : map.tileLayers)
         leftOut.append(QCoreApplication::translate("LevelFile", "tile layer \"%1\"").arg(layer.name));
@@ -194,6 +208,7 @@ OpenedLevel openLevel(const QString &path)
             objects.read(map, object);
     noteTilesetsLeftOut(map, objects.used(), path, leftOut);
     level.events = readLevelEvents(map, level.placements, path);
+    level.comment = readComment(map);
     level.leftOut = mapfiles::leftOutSummary(leftOut);
     return level;
 }

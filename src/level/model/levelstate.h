@@ -49,6 +49,8 @@ struct LevelFileName {
     // The file held content the level does not keep: saving must ask for a name rather than
     // overwrite it with less.
     bool thinned = false;
+    // The comment the game's storyboard shows for the level, kept in its file.
+    QString comment;
 };
 
 // The level editor's program-wide working state: what the pointer is doing to the level. The

@@ -6,8 +6,9 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
-// Writing a level as a web page that plays it.
+// Writing a level, or a game of stages, as a web page that plays it.
 namespace play {
 
 // Writes the page that plays `placements` with their `events` on a screen of `screen` pixels,
@@ -16,6 +17,10 @@ namespace play {
 // written and a file already at `path` stays as it was.
 void exportLevelPage(const QList<level::Placement> &placements, const QString &title, QSize screen,
                      const QString &path, const level::Events &events = {});
+
+// Writes the page that plays the game whose stages are the level files at `levelPaths`, in order,
+// each picture carried once however many stages show it; otherwise as exportLevelPage.
+void exportGamePage(const QStringList &levelPaths, const QString &title, QSize screen, const QString &path);
 
 // The same for the level file at `levelPath`, titled with the level's name (its file's name
 // without the folder and the extension).

@@ -61,7 +61,7 @@ QByteArray filled(const QByteArray &pageTemplate, const QHash<QByteArray, QByteA
     return page;
 }
 
-// The level deflated as the browser's DecompressionStream("deflate") reads it: a zlib stream.
+// The game deflated as the browser's DecompressionStream("deflate") reads it: a zlib stream.
 QByteArray deflated(const QByteArray &bytes)
 {
     // qCompress puts the length in 4 bytes before the zlib stream.
@@ -106,7 +106,7 @@ QByteArray webPage(const WebPageContent &content)
     const QJsonObject game{
         {QStringLiteral("screen"), QJsonArray{content.screen.width(), content.screen.height()}},
         {QStringLiteral("keypad"), keypadJson(content.keypad)},
-        {QStringLiteral("level"), QString::fromLatin1(deflated(content.packedLevel).toBase64())},
+        {QStringLiteral("level"), QString::fromLatin1(deflated(content.packedGame).toBase64())},
     };
     return filled(templateFile(QStringLiteral("page.html")),
                   {{"TITLE", content.title.toHtmlEscaped().toUtf8()},

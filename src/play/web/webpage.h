@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QString>
 
-// One web page that plays a level: the game core compiled to WebAssembly, its glue, the keypad
-// and the packed level, all inside the page, so it plays opened from the disk, from any web
+// One web page that plays a level or a game of stages: the game core compiled to WebAssembly, its
+// glue, the keypad and the packed game, all inside the page, so it plays opened from the disk, from any web
 // server and offline.
 namespace play {
 
@@ -26,10 +26,11 @@ struct WebPageContent {
     QString title;
     QSize screen;
     QList<WebKey> keypad;
-    QByteArray packedLevel; // as runtime::packLevel writes it
+    QByteArray packedGame; // as runtime::packGame (or packLevel, for a level alone) writes it
 };
 
-// The page's bytes (UTF-8 HTML). The packed level is stored deflated and in base64.
+// The page's bytes (UTF-8 HTML). The packed game is stored deflated and in base64, under the name
+// "level" that pages of a level alone have always used.
 QByteArray webPage(const WebPageContent &content);
 
 } // namespace play

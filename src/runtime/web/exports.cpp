@@ -1,5 +1,5 @@
 // The game core as the web page calls it: plain C functions over one game, compiled to
-// WebAssembly. The page hands in the packed level, keys and the time, and puts the frames the
+// WebAssembly. The page hands in the packed game, keys and the time, and puts the frames the
 // core draws on its canvas.
 #include "runtime/game.h"
 #include "runtime/pack.h"
@@ -37,17 +37,17 @@ bool validKey(int key)
 
 extern "C" {
 
-// Loads the packed level of `size` bytes at `bytes` onto a screen of that size; 1 when it plays,
+// Loads the packed game of `size` bytes at `bytes` onto a screen of that size; 1 when it plays,
 // 0 with brevanto_error() saying why.
 EMSCRIPTEN_KEEPALIVE int brevanto_load(const std::uint8_t *bytes, int size, int screenWidth, int screenHeight)
 {
-    runtime::Unpacked unpacked = runtime::unpackLevel(bytes, std::size_t(size < 0 ? 0 : size));
+    runtime::UnpackedGame unpacked = runtime::unpackGame(bytes, std::size_t(size < 0 ? 0 : size));
     if (!unpacked.error.empty()) {
         error = unpacked.error;
         game.reset();
         return 0;
     }
-    game = std::make_unique<runtime::Game>(runtime::World(std::move(unpacked.level)));
+    game = std::make_unique<runtime::Game>(std::move(unpacked.game));
     game->setScreen({screenWidth, screenHeight});
     error.clear();
     return 1;
@@ -144,17 +144,23 @@ EMSCRIPTEN_KEEPALIVE int brevanto_value_used(int n)
     return std::find(used.begin(), used.end(), n) != used.end() ? 1 : 0;
 }
 
-// 1 when the level has events (and so lives to show), else 0.
+// 1 when any stage has events (and so lives to show), else 0.
 EMSCRIPTEN_KEEPALIVE int brevanto_has_events()
 {
     return game && game->hasEvents() ? 1 : 0;
 }
 
-// 0 while the level plays, 1 once it ended ("Уровень пройден"), 2 once the game is over ("Игра
-// окончена"); from then on no step runs.
-EMSCRIPTEN_KEEPALIVE int brevanto_outcome()
+// The stage playing, from 1; 0 without a game.
+EMSCRIPTEN_KEEPALIVE int brevanto_stage()
 {
-    return game ? int(game->outcome()) : 0;
+    return game ? game->stage() : 0;
+}
+
+// What the band over the screen says: 0 nothing, 1 "Уровень пройден", 2 "Игра пройдена", 3 "Игра
+// окончена" (runtime::EndBand).
+EMSCRIPTEN_KEEPALIVE int brevanto_band()
+{
+    return game ? int(game->band()) : 0;
 }
 
 } // extern "C"

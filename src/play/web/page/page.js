@@ -1,4 +1,4 @@
-// The glue between the page and the game core: it hands the core the packed level, the keys held
+// The glue between the page and the game core: it hands the core the packed game, the keys held
 // on the keyboard and on the keypad, and the time, and puts the frames the core draws on the
 // canvas. Everything the game does happens in the core.
 'use strict';
@@ -156,8 +156,9 @@
     showStatus();
   }
 
-  // The texts of the play window: lives and the values the events use, and the level's end.
-  const endTexts = ['', 'Уровень пройден', 'Игра окончена'];
+  // The texts of the play window: lives and the values the events use, and the band over the
+  // screen at a stage's or the game's end, by the core's number for it.
+  const endTexts = ['', 'Уровень пройден', 'Игра пройдена', 'Игра окончена'];
   function showStatus() {
     if (status.hidden)
       return;
@@ -166,9 +167,9 @@
       if (core._brevanto_value_used(n))
         parts.push(`Значение ${n}: ${core._brevanto_value(n)}`);
     status.textContent = parts.join('   ');
-    const outcome = core._brevanto_outcome();
-    end.hidden = outcome === 0;
-    end.firstElementChild.textContent = endTexts[outcome] ?? '';
+    const band = core._brevanto_band();
+    end.hidden = band === 0;
+    end.firstElementChild.textContent = endTexts[band] ?? '';
   }
 
   // Real time: each animation frame runs the steps the time asks for; a page that is hidden or
@@ -370,6 +371,11 @@
     // What the line under the screen and the band over it say, as the player reads them.
     status() {
       return {line: status.hidden ? '' : status.textContent, end: end.hidden ? '' : end.textContent};
+    },
+    // The number of the stage playing, from 1.
+    stage() {
+      started();
+      return core._brevanto_stage();
     },
   };
 
