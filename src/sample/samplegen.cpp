@@ -203,41 +203,23 @@ QList<level::Placement> gardenLevel(const Creator &creator, const QString &objec
     return placements;
 }
 
-level::EventItem item(const QString &type)
-{
-    level::EventItem i;
-    i.type = type;
-    return i;
-}
-
-level::EventItem onObject(const QString &type, const QString &object)
-{
-    level::EventItem i = item(type);
-    i.object = object;
-    return i;
-}
-
 // The coin game's rules: a coin touched is taken and scores 10 in value 1; touching the guard
 // costs a life and sends him back to his start; with no coin left the level is won, with no life
 // left the game is lost.
 level::Events coinRules(QPoint guardStart)
 {
-    level::EventItem score = item(QStringLiteral("add"));
-    score.target = QStringLiteral("value1");
-    score.value = 10;
-    level::EventItem loseLife = item(QStringLiteral("add"));
-    loseLife.target = QStringLiteral("lives");
-    loseLife.value = -1;
-    level::EventItem guardBack = onObject(QStringLiteral("move-to"), guardName);
+    const level::EventItem score = level::changeItem(QStringLiteral("add"), QStringLiteral("value1"), 10);
+    const level::EventItem loseLife = level::changeItem(QStringLiteral("add"), QStringLiteral("lives"), -1);
+    level::EventItem guardBack = level::objectItem(QStringLiteral("move-to"), guardName);
     guardBack.at = guardStart;
-    level::EventItem noCoins = onObject(QStringLiteral("object-count"), coinName);
+    level::EventItem noCoins = level::objectItem(QStringLiteral("object-count"), coinName);
     noCoins.relation = QStringLiteral("=");
     noCoins.value = 0;
     return {
-        {{onObject(QStringLiteral("touches"), coinName)}, {onObject(QStringLiteral("destroy"), coinName), score}},
-        {{onObject(QStringLiteral("touches"), guardName)}, {loseLife, guardBack}},
-        {{noCoins}, {item(QStringLiteral("end-level"))}},
-        {{item(QStringLiteral("player-lives-zero"))}, {item(QStringLiteral("game-over"))}},
+        {{level::objectItem(QStringLiteral("touches"), coinName)}, {level::objectItem(QStringLiteral("destroy"), coinName), score}},
+        {{level::objectItem(QStringLiteral("touches"), guardName)}, {loseLife, guardBack}},
+        {{noCoins}, {level::eventItem(QStringLiteral("end-level"))}},
+        {{level::eventItem(QStringLiteral("player-lives-zero"))}, {level::eventItem(QStringLiteral("game-over"))}},
     };
 }
 } // namespace

@@ -18,23 +18,12 @@
 
 namespace {
 
-level::EventItem item(const QString &type)
-{
-    level::EventItem i;
-    i.type = type;
-    return i;
-}
-
-level::EventItem onObject(const QString &type, const QString &object)
-{
-    level::EventItem i = item(type);
-    i.object = object;
-    return i;
-}
+using level::eventItem;
+using level::objectItem;
 
 level::EventItem compared(const QString &type, const QString &relation, int value)
 {
-    level::EventItem i = item(type);
+    level::EventItem i = eventItem(type);
     i.relation = relation;
     i.value = value;
     return i;
@@ -42,7 +31,7 @@ level::EventItem compared(const QString &type, const QString &relation, int valu
 
 level::EventItem timed(const QString &type, int time)
 {
-    level::EventItem i = item(type);
+    level::EventItem i = eventItem(type);
     i.time = time;
     return i;
 }
@@ -50,40 +39,40 @@ level::EventItem timed(const QString &type, int time)
 // Every condition and action with parameters that differ from their defaults.
 level::Events everyItem()
 {
-    level::EventItem compare = item(QStringLiteral("compare"));
+    level::EventItem compare = eventItem(QStringLiteral("compare"));
     compare.a = {QStringLiteral("value9"), 0};
     compare.relation = QStringLiteral("<=");
     compare.b = {QString(), -12};
-    level::EventItem count = onObject(QStringLiteral("object-count"), QStringLiteral("coin"));
+    level::EventItem count = objectItem(QStringLiteral("object-count"), QStringLiteral("coin"));
     count.relation = QStringLiteral("!=");
     count.value = 4;
-    level::EventItem zone = onObject(QStringLiteral("zone-count"), QStringLiteral("hero"));
+    level::EventItem zone = objectItem(QStringLiteral("zone-count"), QStringLiteral("hero"));
     zone.zone = QRect(-5, 10, 200, 1);
     zone.relation = QStringLiteral(">");
     zone.value = 0;
-    level::EventItem key = item(QStringLiteral("key-pressed"));
+    level::EventItem key = eventItem(QStringLiteral("key-pressed"));
     key.key = QStringLiteral("#");
-    level::EventItem twice = item(QStringLiteral("key-double-pressed"));
+    level::EventItem twice = eventItem(QStringLiteral("key-double-pressed"));
     twice.key = QStringLiteral("enter");
-    level::EventItem set = item(QStringLiteral("set"));
+    level::EventItem set = eventItem(QStringLiteral("set"));
     set.target = QStringLiteral("player-speed");
     set.value = 70;
-    level::EventItem add = item(QStringLiteral("add"));
+    level::EventItem add = eventItem(QStringLiteral("add"));
     add.target = QStringLiteral("lives");
     add.value = -1;
-    level::EventItem create = onObject(QStringLiteral("create"), QStringLiteral("coin"));
+    level::EventItem create = objectItem(QStringLiteral("create"), QStringLiteral("coin"));
     create.at = QPoint(300, -40);
-    level::EventItem move = onObject(QStringLiteral("move-to"), QStringLiteral("hero"));
+    level::EventItem move = objectItem(QStringLiteral("move-to"), QStringLiteral("hero"));
     move.at = QPoint(0, 649);
     return {
-        {{item(QStringLiteral("always")), compare, item(QStringLiteral("level-start"))}, {set, add}},
-        {{item(QStringLiteral("never")), item(QStringLiteral("level-end")), count, zone}, {item(QStringLiteral("reset-timer"))}},
-        {{key, twice, item(QStringLiteral("any-key-pressed"))}, {onObject(QStringLiteral("destroy"), QStringLiteral("coin")), create, move}},
+        {{eventItem(QStringLiteral("always")), compare, eventItem(QStringLiteral("level-start"))}, {set, add}},
+        {{eventItem(QStringLiteral("never")), eventItem(QStringLiteral("level-end")), count, zone}, {eventItem(QStringLiteral("reset-timer"))}},
+        {{key, twice, eventItem(QStringLiteral("any-key-pressed"))}, {objectItem(QStringLiteral("destroy"), QStringLiteral("coin")), create, move}},
         {{compared(QStringLiteral("player-speed"), QStringLiteral(">="), 50), compared(QStringLiteral("player-lives"), QStringLiteral("="), 2),
-          item(QStringLiteral("player-lives-zero"))},
-         {item(QStringLiteral("end-level")), item(QStringLiteral("restart-level")), item(QStringLiteral("game-over"))}},
+          eventItem(QStringLiteral("player-lives-zero"))},
+         {eventItem(QStringLiteral("end-level")), eventItem(QStringLiteral("restart-level")), eventItem(QStringLiteral("game-over"))}},
         {{timed(QStringLiteral("every"), 150), timed(QStringLiteral("timer-equals"), 0), timed(QStringLiteral("timer-greater"), 6000),
-          timed(QStringLiteral("timer-less"), 99), onObject(QStringLiteral("touches"), QStringLiteral("coin"))},
+          timed(QStringLiteral("timer-less"), 99), objectItem(QStringLiteral("touches"), QStringLiteral("coin"))},
          {}},
     };
 }
@@ -213,7 +202,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, reason);
-        const QString path = save(QStringLiteral("broken.tmx"), {{{item(QStringLiteral("always"))}, {}}});
+        const QString path = save(QStringLiteral("broken.tmx"), {{{eventItem(QStringLiteral("always"))}, {}}});
         QByteArray text = testsupport::readFile(path);
         const qsizetype at = text.indexOf("<property name=\"events\" value=\"");
         QVERIFY(at >= 0);

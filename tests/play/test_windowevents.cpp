@@ -19,24 +19,17 @@ namespace {
 
 level::EventItem item(const QString &type)
 {
-    level::EventItem i;
-    i.type = type;
-    return i;
+    return level::eventItem(type);
 }
 
 level::EventItem keyPressed(const QString &code)
 {
-    level::EventItem i = item(QStringLiteral("key-pressed"));
-    i.key = code;
-    return i;
+    return level::keyItem(QStringLiteral("key-pressed"), code);
 }
 
 level::EventItem addTo(const QString &target, int value)
 {
-    level::EventItem i = item(QStringLiteral("add"));
-    i.target = target;
-    i.value = value;
-    return i;
+    return level::changeItem(QStringLiteral("add"), target, value);
 }
 
 } // namespace

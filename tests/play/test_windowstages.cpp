@@ -29,24 +29,17 @@ namespace {
 
 level::EventItem item(const QString &type)
 {
-    level::EventItem i;
-    i.type = type;
-    return i;
+    return level::eventItem(type);
 }
 
 level::EventItem keyPressed(const char *code)
 {
-    level::EventItem i = item(QStringLiteral("key-pressed"));
-    i.key = QLatin1String(code);
-    return i;
+    return level::keyItem(QStringLiteral("key-pressed"), QLatin1String(code));
 }
 
 level::EventItem add(const char *target, int value)
 {
-    level::EventItem i = item(QStringLiteral("add"));
-    i.target = QLatin1String(target);
-    i.value = value;
-    return i;
+    return level::changeItem(QStringLiteral("add"), QLatin1String(target), value);
 }
 
 QImage shown(PlayWindow *window)

@@ -39,6 +39,35 @@ QString valueCaption(const QString &name)
     return valueText(name);
 }
 
+EventItem eventItem(const QString &type)
+{
+    EventItem item;
+    item.type = type;
+    return item;
+}
+
+EventItem objectItem(const QString &type, const QString &object)
+{
+    EventItem item = eventItem(type);
+    item.object = object;
+    return item;
+}
+
+EventItem keyItem(const QString &type, const QString &key)
+{
+    EventItem item = eventItem(type);
+    item.key = key;
+    return item;
+}
+
+EventItem changeItem(const QString &type, const QString &target, int value)
+{
+    EventItem item = eventItem(type);
+    item.target = target;
+    item.value = value;
+    return item;
+}
+
 const QStringList &conditionTypes()
 {
     static const QStringList types{

@@ -43,6 +43,13 @@ struct EventRow {
 
 using Events = QList<EventRow>;
 
+// Items with their type and the one parameter some types take, the others left as they are.
+EventItem eventItem(const QString &type);
+EventItem objectItem(const QString &type, const QString &object);
+EventItem keyItem(const QString &type, const QString &key);
+// "set" or "add" on `target` ("lives", "player-speed", "value1" ... "value9").
+EventItem changeItem(const QString &type, const QString &target, int value);
+
 // The condition types, as the file names them, in the catalogue's order.
 const QStringList &conditionTypes();
 // The action types.
