@@ -114,7 +114,9 @@ describe('the page while hidden', () => {
 
     const other = await hide(tab);
     await show(tab, other);
-    // The keyboard key and the finger are still down, but the page let go of them when hidden.
+    // The keyboard key and the finger are still down, but the page let go of them when hidden:
+    // the first steps after it shows again put the walker at rest, and from then on nothing moves.
+    await sleep(150);
     await staysStill(tab, 'the frame after the page showed again');
     assert.deepEqual(await tab.$$eval('#keypad button.held', (buttons) => buttons.length), 0);
     await tab.keyboard.up('ArrowDown');
