@@ -5,13 +5,9 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  assertSameFrame, exportPage, fileUrl, gamePixels, holdThroughHook, launchBrowser, levelWithEvents, nativeFrames,
-  nativeStatus, openGame, parseScript, removeFolder, sampleLevel, scratchFolder, step,
+  exportPage, fileUrl, launchBrowser, levelWithEvents, nativeFrames, nativeStatus, openGame, pageStatus, parseScript,
+  playAsNative, removeFolder, sampleLevel, scratchFolder,
 } from './support.mjs';
-
-async function pageStatus(tab) {
-  return tab.evaluate(() => ({...window.brevanto.status(), stage: window.brevanto.stage()}));
-}
 
 describe('events in the page', () => {
   let folder, coins, browser;
@@ -53,14 +49,7 @@ describe('events in the page', () => {
         assert.deepEqual(statuses.at(-1), last, 'what the native core kept at the end');
       const tab = await openGame(browser, fileUrl(page));
       assert.deepEqual(await pageStatus(tab), statuses[0], 'the status at frame 0');
-      let held = [];
-      for (const [p, {codes, steps}] of phases.entries()) {
-        await holdThroughHook(tab, held, codes);
-        held = codes;
-        await step(tab, steps);
-        assertSameFrame(await gamePixels(tab), expected[p + 1], 240, `frame ${p + 1}`);
-        assert.deepEqual(await pageStatus(tab), statuses[p + 1], `the status after phase ${p + 1}`);
-      }
+      await playAsNative(tab, phases, expected, statuses, 240);
       await tab.close();
     });
 });

@@ -9,13 +9,9 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import {
-  assertSameFrame, exportPage, fileUrl, gamePixels, holdThroughHook, launchBrowser, levelWithEvents, nativeFrames,
-  nativeStatus, openGame, parseScript, removeFolder, sampleLevel, scratchFolder, step,
+  assertSameFrame, exportPage, fileUrl, gamePixels, launchBrowser, levelWithEvents, nativeFrames, nativeStatus,
+  openGame, pageStatus, parseScript, playAsNative, removeFolder, sampleLevel, scratchFolder,
 } from './support.mjs';
-
-async function pageStatus(tab) {
-  return tab.evaluate(() => ({...window.brevanto.status(), stage: window.brevanto.stage()}));
-}
 
 // How many pictures the page's packed game carries: the count after its four-byte start.
 function picturesInPage(page) {
@@ -101,14 +97,7 @@ describe('a game of stages in the page', () => {
       const tab = await openGame(browser, fileUrl(page));
       assert.deepEqual(await pageStatus(tab), statuses[0], 'the status at frame 0');
       assertSameFrame(await gamePixels(tab), expected[0], 240, 'frame 0');
-      let held = [];
-      for (const [p, {codes, steps}] of phases.entries()) {
-        await holdThroughHook(tab, held, codes);
-        held = codes;
-        await step(tab, steps);
-        assertSameFrame(await gamePixels(tab), expected[p + 1], 240, `frame ${p + 1}`);
-        assert.deepEqual(await pageStatus(tab), statuses[p + 1], `the status after phase ${p + 1}`);
-      }
+      await playAsNative(tab, phases, expected, statuses, 240);
       await tab.close();
     });
 });

@@ -96,6 +96,24 @@ export function nativeStatus(folder, phases) {
   return shown;
 }
 
+// What the page's status line, end band and stage say, as nativeStatus gives the native core's.
+export async function pageStatus(page) {
+  return page.evaluate(() => ({...window.brevanto.status(), stage: window.brevanto.stage()}));
+}
+
+// Plays the key script's phases through the hook, and after each one checks that the page shows
+// the native core's frame and status (`frames` and `statuses` from index 1, after phase 1).
+export async function playAsNative(page, phases, frames, statuses, width) {
+  let held = [];
+  for (const [p, {codes, steps}] of phases.entries()) {
+    await holdThroughHook(page, held, codes);
+    held = codes;
+    await step(page, steps);
+    assertSameFrame(await gamePixels(page), frames[p + 1], width, `frame ${p + 1}`);
+    assert.deepEqual(await pageStatus(page), statuses[p + 1], `the status after phase ${p + 1}`);
+  }
+}
+
 // A copy of the level at `level` whose steered object takes other keys: `keys` gives the codes
 // for left, right, up and down. The copy sits beside the original, so its relative paths hold.
 export function levelWithKeys(level, name, keys) {
